@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/game_state.h"
+#include "platform/platform.h"
+
+namespace vorta {
+
+// The window's mouse-down event at client pixel (x, y).
+void FormMouseDown(GameState& s, Platform& p, int x, int y);
+
+}  // namespace vorta

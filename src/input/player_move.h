@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/game_state.h"
+#include "platform/platform.h"
+
+namespace vorta {
+
+// Advances the player's move entry by the pending command, key letter or
+// mouse pick, and hands a finished word or a pass to the computer.
+void PlayerMoveStep(GameState& s, Platform& p);
+
+}  // namespace vorta

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/game_state.h"
+#include "platform/canvas.h"
+#include "platform/platform.h"
+
+namespace vorta {
+
+// The window's paint routine: the whole screen, and on the first call the
+// calibration of the pause and the intro message.
+void FormPaint(GameState& s, Platform& p);
+
+// Draws the board, both word columns, the hint column (rebuilt first when
+// HintsSorted is 0), the cursor, the traced path, the picked panel letter and
+// the status lines.
+void DrawBoard(GameState& s, Canvas& canvas);
+
+// Counts probe outputs for about three seconds to fix PauseCalibration, then
+// shows the intro message.
+void CalibratePause(GameState& s, Platform& p);
+
+// Draws the three status lines at their places with the current colours.
+void DrawStatusLines(const GameState& s, Canvas& canvas);
+
+// Assigns the three status lines and draws them.
+void ShowStatusLines(GameState& s, Canvas& canvas, std::string_view line1,
+                     std::string_view line2, std::string_view line3);
+
+}  // namespace vorta

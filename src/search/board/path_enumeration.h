@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/game_state.h"
+
+namespace vorta {
+
+// The board side of the search for the candidate cell (SearchRow,
+// SearchCol): every placement of the length's shapes in eight orientations,
+// as pattern and path pairs in SearchListA / SearchListB, PathCount of them.
+void ListPaths5(GameState& s);
+void ListPaths4(GameState& s);
+void ListPaths3(GameState& s);
+// The candidate cell's four neighbours: above, below, left, right.
+void ListPaths2(GameState& s);
+
+// The routine of length 2..5.
+void ListPaths(GameState& s, int length);
+
+}  // namespace vorta

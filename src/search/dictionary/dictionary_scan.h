@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/game_state.h"
+#include "platform/system.h"
+
+namespace vorta {
+
+// Records every dictionary line of the given length that fits a live
+// pattern, within the length's line limit, in FoundWords / FoundPlaces.
+void ScanDictionary(GameState& s, int length);
+
+// Lets this cell's matches replace the pass's choice when there are more of
+// them, drawing a random unplayed word; feeds the hint list.
+void ChooseAtCell(GameState& s, System& system, int length);
+
+}  // namespace vorta

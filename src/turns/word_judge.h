@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/game_state.h"
+#include "platform/platform.h"
+
+namespace vorta {
+
+// Judges the traced word: refused when already played (or the start word),
+// otherwise accepted, in the dictionary or not. Result in WordAccepted.
+void JudgeWord(GameState& s, Platform& p);
+
+}  // namespace vorta
