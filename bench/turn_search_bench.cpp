@@ -1,0 +1,262 @@
+// Times one computer turn's whole search (every pass from five letters down
+// to the first choice, no drawing) on positions recorded from a game, with
+// the indexed dictionary scan and with the plain scan that rereads the file
+// for every candidate cell.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/game_state.h"
+#include "platform/cp1251.h"
+#include "platform/std_system.h"
+#include "search/board/path_enumeration.h"
+#include "search/dictionary/dictionary_scan.h"
+#include "search/dictionary/literal_scan.h"
+#include "search/dictionary/patterns.h"
+#include "search/dictionary/scan_index.h"
+#include "search/search_pass.h"
+#include "stand_in_dictionary.h"
+
+namespace vorta::bench {
+namespace {
+
+constexpr std::uint64_t kSeed = 1251;
+// Positions after this many moves of the recorded game: from the start word
+// alone to one empty cell.
+constexpr int kRecordedMoves[] = {0, 4, 8, 12, 16, 19};
+
+struct Position {
+  std::string name;
+  GameState state;
+};
+
+std::string BoardText(const BoardGrid& board) {
+  std::string text;
+  for (int r = 2; r <= 6; ++r) {
+    if (r > 2) text += '/';
+    for (int c = 2; c <= 6; ++c) {
+      text += board(r, c) == kEmpty ? std::string(".")
+                                    : Cp1251ToUtf8(std::string(1, board(r, c)));
+    }
+  }
+  return text;
+}
+
+std::string DictionaryPath() {
+  const std::filesystem::path shipped = VORTA_SOURCE_DIR "/data/VORTAD.TXT";
+  if (std::filesystem::exists(shipped)) return shipped.string();
+  const std::filesystem::path stand_in =
+      std::filesystem::absolute("vorta_bench_stand_in.txt");
+  WriteStandInDictionary(stand_in);
+  std::fprintf(stderr, "data/VORTAD.TXT missing: using the stand-in list %s\n",
+               stand_in.c_str());
+  return stand_in.string();
+}
+
+// Puts the chosen word's new letter on the board and lists the word.
+void PlayChosenWord(GameState& s, bool computer) {
+  for (std::size_t i = 0; i + 1 < s.ChosenPlace.size(); i += 2) {
+    char& cell = s.Board(s.ChosenPlace[i] - '0', s.ChosenPlace[i + 1] - '0');
+    if (cell == kEmpty) cell = s.ChosenWord[i / 2];
+  }
+  auto& words = computer ? s.ComputerWords : s.PlayerWords;
+  if (words.Used() < 20) words[words.FirstEmpty()] = s.ChosenWord;
+}
+
+// Both sides play the computer's choice; when there is none the side puts a
+// random letter next to the others, as a player whose word the dictionary
+// lacks would.
+void PlayRandomLetter(GameState& s, std::mt19937& rng) {
+  std::vector<std::pair<int, int>> cells;
+  for (int r = 2; r <= 6; ++r)
+    for (int c = 2; c <= 6; ++c)
+      if (IsCandidateCell(s.Board, r, c)) cells.emplace_back(r, c);
+  const auto [r, c] = cells[std::uniform_int_distribution<std::size_t>(0, cells.size() - 1)(rng)];
+  s.Board(r, c) = static_cast<char>(0xC0 + std::uniform_int_distribution<int>(0, 31)(rng));
+}
+
+std::vector<Position> RecordGame(const std::string& dictionary) {
+  GameState s;
+  s.Board.SetRow(1, "eeeeeee");
+  for (int r = 2; r <= 6; ++r) s.Board.SetRow(r, "e     e");
+  s.Board.SetRow(7, "eeeeeee");
+  s.DictFile.Assign(dictionary);
+  s.DictFile.Reset();
+  for (int line = 1; line <= 1000; ++line) s.StartWord = s.DictFile.ReadLine();
+  s.DictFile.Close();
+  s.StartWord.resize(5, '\xCE');
+  s.Board.SetRow(4, "e" + s.StartWord + "e");
+
+  StdSystem system(kSeed);
+  std::mt19937 rng(kSeed);
+  std::vector<Position> positions;
+  for (int move = 0; move <= 19; ++move) {
+    for (const int recorded : kRecordedMoves) {
+      if (move == recorded) positions.push_back({"move" + std::to_string(move), s});
+    }
+    if (move == 19) break;
+    if (RunTurnSearch(s, system, 5, ScanDictionary)) {
+      PlayChosenWord(s, move % 2 == 1);
+    } else {
+      PlayRandomLetter(s, rng);
+    }
+  }
+  return positions;
+}
+
+std::vector<std::pair<std::string, std::string>> Found(const GameState& s) {
+  std::vector<std::pair<std::string, std::string>> found;
+  for (int i = 1; i <= s.FoundCount; ++i) found.emplace_back(s.FoundWords[i], s.FoundPlaces[i]);
+  return found;
+}
+
+// The indexed scan must find exactly what the plain one finds, cell by cell,
+// at every length.
+bool SameResults(const Position& position) {
+  for (int length = 5; length >= 2; --length) {
+    GameState indexed = position.state;
+    GameState plain = position.state;
+    StdSystem system_a(kSeed);
+    StdSystem system_b(kSeed);
+    StartSearchPass(indexed);
+    StartSearchPass(plain);
+    for (int r = 2; r <= 6; ++r) {
+      for (int c = 2; c <= 6; ++c) {
+        if (!IsCandidateCell(indexed.Board, r, c)) continue;
+        SearchCell(indexed, system_a, r, c, length, ScanDictionary);
+        SearchCell(plain, system_b, r, c, length, ScanDictionaryByLines);
+        if (Found(indexed) != Found(plain) || indexed.ChosenWord != plain.ChosenWord) {
+          std::fprintf(stderr, "%s: scans differ at length %d, cell %d%d\n",
+                       position.name.c_str(), length, r, c);
+          return false;
+        }
+      }
+    }
+  }
+  return true;
+}
+
+void TurnSearch(benchmark::State& state, GameState position, ScanRoutine scan) {
+  StdSystem system(kSeed);
+  int last_length = 0;
+  for (auto _ : state) {
+    RunTurnSearch(position, system, 5, scan);
+    last_length = position.WordLength;
+    benchmark::DoNotOptimize(position.ChosenCount);
+  }
+  int candidates = 0;
+  for (int r = 2; r <= 6; ++r)
+    for (int c = 2; c <= 6; ++c) candidates += IsCandidateCell(position.Board, r, c);
+  state.counters["cells"] = candidates;
+  state.counters["last_len"] = last_length;
+}
+
+// The scans alone: the live patterns of every candidate cell of every pass
+// the turn runs, prepared once.
+struct PreparedCell {
+  GameState state;
+  int length;
+};
+
+std::vector<PreparedCell> PrepareCells(const GameState& position) {
+  GameState turn = position;
+  StdSystem system(kSeed);
+  RunTurnSearch(turn, system, 5, ScanDictionary);
+  std::vector<PreparedCell> cells;
+  for (int length = 5; length >= turn.WordLength; --length) {
+    GameState s = position;
+    for (int r = 2; r <= 6; ++r) {
+      for (int c = 2; c <= 6; ++c) {
+        if (!IsCandidateCell(s.Board, r, c)) continue;
+        s.SearchListA.ClearAll();
+        s.SearchListB.ClearAll();
+        s.SearchRow = r;
+        s.SearchCol = c;
+        ListPaths(s, length);
+        MirrorPatterns(s, length);
+        FilterPatterns(s, length);
+        CompactPatterns(s, length);
+        cells.push_back({s, length});
+      }
+    }
+  }
+  return cells;
+}
+
+void CellScans(benchmark::State& state, std::vector<PreparedCell> cells, ScanRoutine scan) {
+  for (auto _ : state) {
+    for (PreparedCell& cell : cells) {
+      scan(cell.state, cell.length);
+      benchmark::DoNotOptimize(cell.state.FoundCount);
+    }
+  }
+  state.counters["scans"] = static_cast<double>(cells.size());
+}
+
+// What every scan pays before it looks at a line: the reopen, which checks
+// the file on disk for a change.
+void DictionaryReopen(benchmark::State& state, std::string dictionary) {
+  TextFile file;
+  file.Assign(dictionary);
+  for (auto _ : state) {
+    file.Reset();
+    benchmark::DoNotOptimize(file.Text());
+  }
+}
+
+}  // namespace
+}  // namespace vorta::bench
+
+int main(int argc, char** argv) {
+  using namespace vorta;
+  using namespace vorta::bench;
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+
+  const std::string dictionary = DictionaryPath();
+  std::vector<Position> positions = RecordGame(dictionary);
+
+  TextFile file;
+  file.Assign(dictionary);
+  file.Reset();
+  const std::size_t text_bytes = file.Text()->MemoryBytes();
+  const std::size_t index_bytes = ScanIndexMemoryBytes(file.SharedText());
+  std::printf("dictionary %s: %zu lines; in memory %zu bytes text + %zu bytes index = %zu\n",
+              dictionary.c_str(), file.Text()->LineCount(), text_bytes, index_bytes,
+              text_bytes + index_bytes);
+
+  for (const Position& position : positions) {
+    std::printf("%-7s %s\n", position.name.c_str(), BoardText(position.state.Board).c_str());
+    if (!SameResults(position)) return 1;
+  }
+  std::fflush(stdout);
+
+  for (const Position& position : positions) {
+    benchmark::RegisterBenchmark(("BM_TurnSearch_Indexed/" + position.name).c_str(), TurnSearch,
+                                 position.state, &ScanDictionary)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("BM_TurnSearch_Rescan/" + position.name).c_str(), TurnSearch,
+                                 position.state, &ScanDictionaryByLines)
+        ->Unit(benchmark::kMicrosecond);
+  }
+  for (const Position& position : positions) {
+    const std::vector<PreparedCell> cells = PrepareCells(position.state);
+    benchmark::RegisterBenchmark(("BM_CellScans_Indexed/" + position.name).c_str(), CellScans,
+                                 cells, &ScanDictionary)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("BM_CellScans_Rescan/" + position.name).c_str(), CellScans,
+                                 cells, &ScanDictionaryByLines)
+        ->Unit(benchmark::kMicrosecond);
+  }
+  benchmark::RegisterBenchmark("BM_DictionaryReopen", DictionaryReopen, dictionary)
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,154 @@
+#include "search/dictionary/scan_index.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+
+namespace vorta {
+
+std::size_t ScanLineLimit(int length) {
+  switch (length) {
+    case 5: return 2241;
+    case 4: return 1001;
+    case 2: return 121;
+    default: return 0;  // three letters: the whole file
+  }
+}
+
+std::uint64_t LengthIndex::Key(std::string_view text, std::size_t dash) {
+  std::uint64_t key = static_cast<std::uint64_t>(dash) + 1;
+  for (std::size_t j = 0; j < text.size(); ++j) {
+    if (j == dash) continue;
+    key = (key << 8) | static_cast<unsigned char>(text[j]);
+  }
+  return key;
+}
+
+std::size_t LengthIndex::SlotOf(std::uint64_t key) const {
+  return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - slot_bits_));
+}
+
+LengthIndex::LengthIndex(const DictionaryText& text, int length) : length_(length) {
+  const std::size_t limit = ScanLineLimit(length);
+  lines_examined_ = limit == 0 ? text.LineCount() : std::min(limit, text.LineCount());
+  const auto size = static_cast<std::size_t>(length);
+  for (std::size_t i = 0; i < lines_examined_; ++i) {
+    if (text.Line(i).size() == size) lines_.push_back(static_cast<std::uint32_t>(i));
+  }
+  lines_.shrink_to_fit();
+  if (length < 1 || length > kMaxKeyedLength || lines_.empty()) return;
+
+  // Every line stands under each of its positions as the place of the '-'.
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> entries;
+  entries.reserve(lines_.size() * size);
+  for (const std::uint32_t line : lines_) {
+    for (std::size_t dash = 0; dash < size; ++dash) {
+      entries.emplace_back(Key(text.Line(line), dash), line);
+    }
+  }
+  std::sort(entries.begin(), entries.end());
+
+  std::size_t keys = 0;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (i == 0 || entries[i].first != entries[i - 1].first) ++keys;
+  }
+  slot_bits_ = 4;
+  while ((std::size_t{1} << slot_bits_) < 2 * keys) ++slot_bits_;
+  slots_.assign(std::size_t{1} << slot_bits_, Slot{});
+  const std::size_t mask = slots_.size() - 1;
+
+  matches_.reserve(entries.size());
+  for (std::size_t i = 0; i < entries.size();) {
+    const std::uint64_t key = entries[i].first;
+    const auto begin = static_cast<std::uint32_t>(matches_.size());
+    for (; i < entries.size() && entries[i].first == key; ++i) {
+      matches_.push_back(entries[i].second);
+    }
+    std::size_t at = SlotOf(key);
+    while (slots_[at].key != 0) at = (at + 1) & mask;
+    slots_[at] = Slot{key, begin, static_cast<std::uint32_t>(matches_.size())};
+  }
+}
+
+bool LengthIndex::CanLookUp(std::string_view pattern) const {
+  return length_ <= kMaxKeyedLength && pattern.size() == static_cast<std::size_t>(length_) &&
+         std::count(pattern.begin(), pattern.end(), '-') == 1;
+}
+
+std::span<const std::uint32_t> LengthIndex::LookUp(std::string_view pattern) const {
+  if (slots_.empty()) return {};
+  const std::uint64_t key = Key(pattern, pattern.find('-'));
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t at = SlotOf(key); slots_[at].key != 0; at = (at + 1) & mask) {
+    if (slots_[at].key == key) {
+      return std::span<const std::uint32_t>(matches_).subspan(
+          slots_[at].begin, slots_[at].end - slots_[at].begin);
+    }
+  }
+  return {};
+}
+
+std::size_t LengthIndex::MemoryBytes() const {
+  return sizeof(*this) + (lines_.capacity() + matches_.capacity()) * sizeof(std::uint32_t) +
+         slots_.capacity() * sizeof(Slot);
+}
+
+namespace {
+
+struct SnapshotIndexes {
+  std::weak_ptr<const DictionaryText> text;
+  std::unordered_map<int, std::unique_ptr<LengthIndex>> by_length;
+};
+
+// The game reads one snapshot until the file changes; a few are kept so that
+// readers of different files (tests, tools) do not rebuild in turn.
+constexpr std::size_t kCachedSnapshots = 4;
+
+// Most recently used first.
+std::vector<SnapshotIndexes>& Cache() {
+  static std::vector<SnapshotIndexes> cache;
+  return cache;
+}
+
+// The same snapshot: compared by its control block, so a new snapshot
+// allocated where an expired one lay is never taken for it.
+bool SameSnapshot(const std::weak_ptr<const DictionaryText>& cached,
+                  const std::shared_ptr<const DictionaryText>& text) {
+  return !cached.owner_before(text) && !text.owner_before(cached);
+}
+
+SnapshotIndexes& IndexesOf(const std::shared_ptr<const DictionaryText>& text) {
+  auto& cache = Cache();
+  std::erase_if(cache, [](const SnapshotIndexes& entry) { return entry.text.expired(); });
+  auto found = std::find_if(cache.begin(), cache.end(), [&](const SnapshotIndexes& entry) {
+    return SameSnapshot(entry.text, text);
+  });
+  if (found == cache.end()) {
+    if (cache.size() == kCachedSnapshots) cache.pop_back();
+    cache.insert(cache.begin(), SnapshotIndexes{text, {}});
+  } else if (found != cache.begin()) {
+    std::rotate(cache.begin(), found, found + 1);
+  }
+  return cache.front();
+}
+
+}  // namespace
+
+const LengthIndex& LengthIndexFor(const std::shared_ptr<const DictionaryText>& text,
+                                  int length) {
+  const std::shared_ptr<const DictionaryText> snapshot =
+      text ? text : DictionaryText::Empty();
+  std::unique_ptr<LengthIndex>& index = IndexesOf(snapshot).by_length[length];
+  if (!index) index = std::make_unique<LengthIndex>(*snapshot, length);
+  return *index;
+}
+
+std::size_t ScanIndexMemoryBytes(const std::shared_ptr<const DictionaryText>& text) {
+  std::size_t bytes = 0;
+  for (int length = 2; length <= 5; ++length) {
+    bytes += LengthIndexFor(text, length).MemoryBytes();
+  }
+  return bytes;
+}
+
+}  // namespace vorta

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "turns/dictionary_text.h"
+
+namespace vorta {
+
+// Lines a scan for words of `length` letters examines, counted from line 1
+// whatever their length; 0 means the whole file.
+std::size_t ScanLineLimit(int length);
+
+// A pattern fits a line of its own length when every character is '-' or
+// the line's character, byte for byte.
+inline bool PatternFits(std::string_view pattern, std::string_view line) {
+  if (pattern.size() != line.size()) return false;
+  for (std::size_t j = 0; j < pattern.size(); ++j) {
+    if (pattern[j] != '-' && pattern[j] != line[j]) return false;
+  }
+  return true;
+}
+
+// The lines of one word length that a scan examines, with a lookup from a
+// pattern holding exactly one '-' to the lines it fits. Built once per
+// dictionary snapshot and length.
+class LengthIndex {
+ public:
+  LengthIndex(const DictionaryText& text, int length);
+
+  int Length() const { return length_; }
+  // Lines the scan examines: the line limit, or fewer in a short file.
+  std::size_t LinesExamined() const { return lines_examined_; }
+  // Numbers (from 0) of the examined lines of this length, ascending.
+  const std::vector<std::uint32_t>& Lines() const { return lines_; }
+
+  // True when the pattern can be looked up: it has the index's length and
+  // exactly one '-', and the length is small enough to be keyed.
+  bool CanLookUp(std::string_view pattern) const;
+  // Numbers of the examined lines that the pattern fits, ascending.
+  // Only for a pattern that CanLookUp.
+  std::span<const std::uint32_t> LookUp(std::string_view pattern) const;
+
+  std::size_t MemoryBytes() const;
+
+ private:
+  struct Slot {
+    std::uint64_t key = 0;  // 0: free
+    std::uint32_t begin = 0;
+    std::uint32_t end = 0;
+  };
+  static constexpr int kMaxKeyedLength = 8;
+
+  // The letters around the '-' at `dash`, with the position, in one number;
+  // never 0.
+  static std::uint64_t Key(std::string_view text, std::size_t dash);
+  std::size_t SlotOf(std::uint64_t key) const;
+
+  int length_;
+  std::size_t lines_examined_ = 0;
+  std::vector<std::uint32_t> lines_;
+  // Line numbers grouped by key, each group ascending; a slot holds a range.
+  std::vector<std::uint32_t> matches_;
+  std::vector<Slot> slots_;
+  int slot_bits_ = 0;
+};
+
+// The index of a snapshot for one length, built at the first request and
+// kept while the snapshot lives and is among the few used last.
+// Single-threaded.
+const LengthIndex& LengthIndexFor(
+    const std::shared_ptr<const DictionaryText>& text, int length);
+
+// Bytes held by the indexes of the snapshot for the lengths 2 to 5, building
+// them as needed.
+std::size_t ScanIndexMemoryBytes(
+    const std::shared_ptr<const DictionaryText>& text);
+
+}  // namespace vorta

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/cp1251_literal.h"
+#include "test_support.h"
+
+namespace vorta {
+namespace {
+
+using testing::ScopedWorkDir;
+using testing::WriteDictionary;
+
+struct ToolRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadAll(const char* name) {
+  std::ifstream in(name, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Runs the built tool in the current folder.
+ToolRun RunHints(const std::vector<std::string>& args) {
+  std::string command = VORTA_BINARY_DIR "/tools/vorta-hints";
+  for (const std::string& arg : args) command += " '" + arg + "'";
+  command += " >out.txt 2>err.txt";
+  ToolRun run;
+  const int raw = std::system(command.c_str());
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.out = ReadAll("out.txt");
+  run.err = ReadAll("err.txt");
+  return run;
+}
+
+class VortaHintsTest : public ::testing::Test {
+ protected:
+  VortaHintsTest() {
+    WriteDictionary("VORTAD.TXT",
+                    {std::string("КОШКИ"_cp), std::string("ДОМ"_cp), std::string("КОТ"_cp),
+                     std::string("КОШКА"_cp), std::string("ШАР"_cp)});
+  }
+  ScopedWorkDir dir;
+};
+
+constexpr const char* kBoard = "...../...../КОШКА/...../.....";
+
+TEST_F(VortaHintsTest, ReportsCellsChoiceAndHintsOfEachPass) {
+  const ToolRun run = RunHints({"--start", "КОШКА", "--seed", "1", kBoard});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out.rfind("{\"passes\":[{\"length\":5,\"cells\":[{\"row\":3,\"col\":2,", 0), 0u)
+      << run.out;
+  // The word fits two equal pairs; the start word fits too but is never played.
+  EXPECT_NE(run.out.find(
+                R"({"row":3,"col":5,"pairs":[["КОШК-","4243444535"],["КОШК-","4243444535"],)"
+                R"(["-КШОК","3545444342"],["-КШОК","3545444342"]],)"
+                R"("found":[["КОШКИ","4243444535"],["КОШКИ","4243444535"],)"
+                R"(["КОШКА","4243444535"],["КОШКА","4243444535"]]})"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find(R"("chosen":{"word":"КОШКИ","path":"4243444535","count":4},)"
+                         R"("hints":["КОШКИ"]}]})"),
+            std::string::npos)
+      << run.out;
+  EXPECT_EQ(run.out.back(), '\n');
+}
+
+TEST_F(VortaHintsTest, PassesGoDownUntilAWordIsChosen) {
+  const ToolRun played = RunHints({"--start", "КОШКА", "--played", "КОШКИ", "--seed", "3", kBoard});
+  ASSERT_EQ(played.status, 0) << played.err;
+  EXPECT_NE(played.out.find(R"("chosen":null,"hints":[]},{"length":4,)"), std::string::npos);
+  EXPECT_NE(played.out.find(R"("chosen":null,"hints":[]},{"length":3,)"), std::string::npos);
+  EXPECT_NE(played.out.find(R"("chosen":{"word":"КОТ",)"), std::string::npos) << played.out;
+  EXPECT_EQ(played.out.find(R"("length":2)"), std::string::npos);
+
+  // Without a dictionary every pass finds nothing, down to two letters.
+  const ToolRun missing = RunHints({"--dict", "missing.txt", "--level", "4", kBoard});
+  ASSERT_EQ(missing.status, 0) << missing.err;
+  EXPECT_EQ(missing.out.find(R"("length":5)"), std::string::npos);
+  EXPECT_NE(missing.out.find(R"("length":2,)"), std::string::npos);
+  EXPECT_EQ(missing.out.find(R"("found":[[)"), std::string::npos);
+}
+
+TEST_F(VortaHintsTest, BadInputIsOneLineOnStderrAndStatusTwo) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"...../...../КОШКА/...../...."},
+      {"...../...../КОШКА/...../......"},
+      {"...../...../КОШКа/...../....."},
+      {"...../...../КОШКЁ/...../....."},
+      {"...../...../KOSHK/...../....."},
+      {"--frobnicate", kBoard},
+      {"--level", "3", kBoard},
+      {kBoard, "--dict"},
+      {"--seed", "x1", kBoard},
+      {},
+  };
+  for (const auto& args : cases) {
+    const ToolRun run = RunHints(args);
+    const std::string shown = args.empty() ? "(none)" : args[0];
+    EXPECT_EQ(run.status, 2) << shown;
+    EXPECT_EQ(run.out, "") << shown;
+    ASSERT_FALSE(run.err.empty()) << shown;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+  }
+}
+
+}  // namespace
+}  // namespace vorta
