@@ -1,0 +1,123 @@
+// vorta-hints: runs the computer's search of one turn on a given board and
+// prints what each pass saw, chose and would show as hints, as JSON.
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "json_writer.h"
+#include "options.h"
+#include "platform/cp1251.h"
+#include "platform/headless/recording_canvas.h"
+#include "platform/std_system.h"
+#include "screen/board_view.h"
+#include "search/search_pass.h"
+
+namespace vorta::hints {
+namespace {
+
+constexpr int kExitBadInput = 2;
+
+std::string Json(const std::string& cp1251) { return JsonString(Cp1251ToUtf8(cp1251)); }
+
+template <typename List>
+std::string PairsJson(const List& words, const List& paths, int count) {
+  std::string out = "[";
+  for (int i = 1; i <= count; ++i) {
+    if (i > 1) out += ',';
+    out += '[' + Json(words[i]) + ',' + Json(paths[i]) + ']';
+  }
+  return out + ']';
+}
+
+// The position as the computer's turn finds it.
+void SetUp(GameState& s, const Options& options) {
+  s.Board.SetRow(1, "eeeeeee");
+  for (int r = 2; r <= 6; ++r) {
+    s.Board.SetRow(r, "e" + options.cells.substr(5 * (r - 2), 5) + "e");
+  }
+  s.Board.SetRow(7, "eeeeeee");
+  s.StartWord = options.start_word;
+  for (std::size_t i = 0; i < options.played.size(); ++i) {
+    s.PlayerWords[i + 1] = options.played[i];
+  }
+  s.LevelText = std::to_string(options.level);
+  s.WordLength = options.level;
+  s.BoardTop = -1;
+  s.BoardLeft = 3;
+  s.CursorRow = 2;
+  s.CursorCol = 2;
+  s.MouseLetter = "0";
+  s.InputEnabled = false;
+  s.DictFile.Assign(options.dictionary);
+}
+
+std::string CellJson(const GameState& s, int row, int col) {
+  return "{\"row\":" + std::to_string(row) + ",\"col\":" + std::to_string(col) +
+         ",\"pairs\":" + PairsJson(s.SearchListA, s.SearchListB, s.PatternCount) +
+         ",\"found\":" + PairsJson(s.FoundWords, s.FoundPlaces, s.FoundCount) + '}';
+}
+
+// One pass as the turn runs it, with the hint column rebuilt the way the
+// board view does after the pass.
+std::string PassJson(GameState& s, System& system, int length) {
+  s.WordLength = length;
+  StartSearchPass(s);
+  std::string cells;
+  for (int r = 2; r <= 6; ++r) {
+    for (int c = 2; c <= 6; ++c) {
+      if (!IsCandidateCell(s.Board, r, c)) continue;
+      SearchCell(s, system, r, c, length);
+      if (!cells.empty()) cells += ',';
+      cells += CellJson(s, r, c);
+    }
+  }
+
+  RecordingCanvas canvas;
+  s.HintsSorted = 0;
+  DrawBoard(s, canvas);
+  std::string hints;
+  for (int i = 1; i < s.HintShown; ++i) {
+    if (i > 1) hints += ',';
+    hints += Json(s.HintWords[i]);
+  }
+
+  std::string chosen = "null";
+  if (s.ChosenCount != 0) {
+    chosen = "{\"word\":" + Json(s.ChosenWord) + ",\"path\":" + Json(s.ChosenPlace) +
+             ",\"count\":" + std::to_string(s.ChosenCount) + '}';
+  }
+  return "{\"length\":" + std::to_string(length) + ",\"cells\":[" + cells +
+         "],\"chosen\":" + chosen + ",\"hints\":[" + hints + "]}";
+}
+
+int Run(const Options& options) {
+  GameState s;
+  SetUp(s, options);
+  StdSystem system(options.seed);
+  std::string passes;
+  for (int length = options.level; length >= 2; --length) {
+    if (!passes.empty()) passes += ',';
+    passes += PassJson(s, system, length);
+    if (s.ChosenCount != 0) break;
+  }
+  std::cout << "{\"passes\":[" << passes << "]}\n";
+  return 0;
+}
+
+}  // namespace
+}  // namespace vorta::hints
+
+int main(int argc, char** argv) {
+  using namespace vorta::hints;
+  const ParseResult parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (parsed.options.help) {
+    std::cout << kUsage << "\n";
+    return 0;
+  }
+  if (!parsed.error.empty()) {
+    std::cerr << "vorta-hints: " << parsed.error << "\n";
+    return kExitBadInput;
+  }
+  return Run(parsed.options);
+}
