@@ -11,7 +11,7 @@ namespace {
 constexpr int kContactX = 1;
 constexpr int kContactY = 529;
 constexpr std::string_view kContactLine =
-    " Если у Вас есть база слов - пишите на vorta-words@users.invalid!"_cp;
+    " Если у Вас есть база слов - пишите на words@vorta.test!"_cp;
 constexpr int kEnterKey = 13;
 constexpr int kEscKey = 27;
 
@@ -84,6 +84,8 @@ void Edit1KeyDown(GameState& s, Platform& p, int key) {
   canvas.SetFontSize(14);
 
   const std::string text = p.edit.Text();
+  // The line must fit the 51 cells that erase it.
+  static_assert(kContactLine.size() * 10 <= 51 * 11);
   const bool accept = key == kEscKey || (key == kEnterKey && text.size() >= 5);
   if (!accept) return;
 

@@ -1,0 +1,81 @@
+#include "input/keyboard.h"
+
+#include "core/form.h"
+#include "core/letter_table.h"
+#include "core/take_back.h"
+#include "input/commands.h"
+#include "input/player_move.h"
+
+namespace vorta {
+namespace {
+
+constexpr char kCtrlN = 14;
+constexpr char kCtrlL = 12;
+constexpr char kCtrlS = 19;
+constexpr char kBackSpace = 8;
+
+int CommandOfKey(int key) {
+  switch (key) {
+    case VkReturn: return CmdEnter;
+    case VkEscape: return CmdEsc;
+    case VkSpace: return CmdSpace;
+    case VkLeft: return CmdLeft;
+    case VkUp: return CmdUp;
+    case VkRight: return CmdRight;
+    case VkDown: return CmdDown;
+    default: return CmdNone;
+  }
+}
+
+}  // namespace
+
+void FormKeyDown(GameState& s, Platform& p, int key) {
+  if (!s.InputEnabled) return;
+  if (key == VkEscape && s.LetterPlaced == 0) {
+    TerminateProgram(s, p);
+    return;
+  }
+  s.Command = CmdNone;
+  s.LetterKey = false;
+  s.Command = CommandOfKey(key);
+  if (s.Command != CmdNone) {
+    s.MouseMode = false;
+    if (s.InputEnabled) PlayerMoveStep(s, p);
+  }
+}
+
+void FormKeyPress(GameState& s, Platform& p, char key) {
+  if (!s.InputEnabled) return;
+  s.KeyChar = static_cast<unsigned char>(key);
+  s.LetterKey = false;
+
+  switch (key) {
+    case kCtrlN:
+      s.TakeBackState = 1;
+      p.canvas.SetPenColor(colors::kNavy);
+      p.canvas.SetFontColor(colors::kWhite);
+      p.canvas.SetBrushColor(colors::kNavy);
+      RestartGame(s, p, 8);
+      return;
+    case kCtrlL:
+      ToggleLevel(s, p.canvas);
+      return;
+    case kCtrlS:
+      ToggleSound(s, p.canvas);
+      return;
+    case kBackSpace:
+      if (s.TakeBackState == 1) TakeBack(s, p.canvas);
+      break;
+    default:
+      break;
+  }
+
+  const char letter = LetterTable(key);
+  if (letter != 0) {
+    s.KeyLetter = std::string(1, letter);
+    s.LetterKey = true;
+  }
+  if (s.LetterKey && s.InputEnabled) PlayerMoveStep(s, p);
+}
+
+}  // namespace vorta

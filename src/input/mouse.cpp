@@ -1,0 +1,154 @@
+#include "input/mouse.h"
+
+#include <string>
+
+#include "core/cp1251_literal.h"
+#include "core/form.h"
+#include "core/messages.h"
+#include "core/take_back.h"
+#include "input/commands.h"
+#include "input/player_move.h"
+#include "screen/board_view.h"
+
+namespace vorta {
+namespace {
+
+// Button regions, inclusive; the box lines between them belong to none.
+struct Region {
+  int left, top, right, bottom;
+  bool Contains(int x, int y) const {
+    return x >= left && x <= right && y >= top && y <= bottom;
+  }
+};
+
+constexpr Region kBackSpaceButton{124, 117, 213, 163};
+constexpr Region kNewButton{17, 165, 81, 207};
+constexpr Region kEscButton{83, 165, 147, 207};
+constexpr Region kSpaceButton{149, 165, 213, 207};
+constexpr Region kSoundButton{17, 209, 103, 251};
+constexpr Region kLevelButton{105, 209, 213, 251};
+
+constexpr unsigned char kFirstLetter = 192;
+
+// The buttons of a row share its vertical extent.
+bool InRowOf(const Region& button, int y) { return y >= button.top && y <= button.bottom; }
+
+// Step 5.2: a click on a board cell while placing.
+void PlaceMouseLetter(GameState& s, Canvas& canvas, int r, int c) {
+  s.CursorRow = r;
+  s.CursorCol = c;
+  const auto letter =
+      s.MouseLetter.empty() ? 0 : static_cast<unsigned char>(s.MouseLetter[0]);
+  if (s.Board(r, c) != kEmpty || letter < kFirstLetter || !s.Board.TouchesLetter(r, c)) {
+    return DrawBoard(s, canvas);
+  }
+  s.TracedLetters.ClearAll();
+  s.TracedPath.clear();
+  s.TracedCount = 0;
+  s.Board(r, c) = static_cast<char>(letter);
+  s.NewRow = r;
+  s.NewCol = c;
+  s.LetterPlaced = 1;
+  SetStatusLines(s, " Щелкайте мышью последо-  "_cp, "вательно на буквах Вашего "_cp,
+                 "слова. На последней- 2раза"_cp);
+  DrawStatusLines(s, canvas);
+  s.HintsSorted = 0;
+  DrawBoard(s, canvas);
+}
+
+// Step 5.3: a click on a letter of the panel while placing.
+void PickPanelLetter(GameState& s, Platform& p, int xi, int yi) {
+  Canvas& canvas = p.canvas;
+  const int row = yi - 13;
+  s.MouseLetter = std::string(1, static_cast<char>(kFirstLetter + 8 * row + (xi - 3) / 2));
+
+  canvas.SetFontColor(colors::kWhite);
+  canvas.SetBrushColor(colors::kNavy);
+  canvas.TextOut(11 * s.PanelCol, 286 + 22 * s.PanelRow, s.PanelLetter);
+  canvas.SetFontColor(colors::kYellow);
+  canvas.SetBrushColor(colors::kPurple);
+  canvas.TextOut(11 * xi, 286 + 22 * row, s.MouseLetter);
+
+  s.PanelLetter = s.MouseLetter;
+  s.PanelRow = row;
+  s.PanelCol = xi;
+  s.PanelPicked = true;
+  s.TracedLetters.ClearAll();
+  s.TracedPath.clear();
+  s.LetterPlaced = 0;
+  s.TracedCount = 0;
+  s.NewRow = 0;
+  s.NewCol = 0;
+  s.NewLetterTraced = false;
+  PlayerMoveStep(s, p);
+}
+
+// Steps 3.1 to 3.3. Returns true when the click was fully handled.
+bool HandleButtons(GameState& s, Platform& p, int x, int y) {
+  if (kBackSpaceButton.Contains(x, y)) {
+    if (s.TakeBackState == 1) TakeBack(s, p.canvas);
+    return true;
+  }
+  if (InRowOf(kNewButton, y)) {
+    if (kNewButton.Contains(x, y)) {
+      p.canvas.SetPenColor(colors::kNavy);
+      RestartGame(s, p, 2);
+      return true;
+    }
+    if (kEscButton.Contains(x, y)) {
+      if (s.LetterPlaced == 0) {
+        TerminateProgram(s, p);
+        return true;
+      }
+      s.Command = CmdEsc;
+    } else if (kSpaceButton.Contains(x, y)) {
+      s.Command = CmdSpace;
+    }
+    return false;
+  }
+  if (InRowOf(kSoundButton, y)) {
+    if (kSoundButton.Contains(x, y)) {
+      ToggleSound(s, p.canvas);
+      return true;
+    }
+    if (kLevelButton.Contains(x, y)) {
+      ToggleLevel(s, p.canvas);
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void FormMouseDown(GameState& s, Platform& p, int x, int y) {
+  if (!s.InputEnabled) return;
+  s.LetterKey = false;
+  s.Command = CmdNone;
+  if (HandleButtons(s, p, x, y)) return;
+
+  const int xi = x / 11;
+  const int yi = y / 22;
+  const bool board_hit = s.BoardTop + 1 < yi && yi < s.BoardTop + 7 &&
+                         s.BoardLeft + 1 < xi && xi < s.BoardLeft + 7;
+  const int r = yi - s.BoardTop;
+  const int c = xi - s.BoardLeft;
+
+  if (s.LetterPlaced == 0) {
+    if (s.GameOver) return;
+    if (board_hit) return PlaceMouseLetter(s, p.canvas, r, c);
+    const bool panel_hit = xi >= 3 && xi <= 17 && xi % 2 == 1 && yi >= 13 && yi <= 16;
+    if (panel_hit) return PickPanelLetter(s, p, xi, yi);
+  } else if (board_hit) {
+    s.CursorRow = r;
+    s.CursorCol = c;
+    s.Command = CmdEnter;
+    s.MouseMode = true;
+    DrawBoard(s, p.canvas);
+    PlayerMoveStep(s, p);
+    return;
+  }
+  if (s.Command != CmdNone && s.InputEnabled) PlayerMoveStep(s, p);
+}
+
+}  // namespace vorta

@@ -1,0 +1,227 @@
+#include "input/player_move.h"
+
+#include <string>
+
+#include "core/cp1251_literal.h"
+#include "core/messages.h"
+#include "screen/board_view.h"
+#include "screen/panel.h"
+#include "turns/computer_turn.h"
+#include "turns/progress_line.h"
+
+namespace vorta {
+namespace {
+
+constexpr double kStepPause = 8;
+
+bool Tracing(const GameState& s) { return s.LetterPlaced == 1; }
+
+std::string CellDigits(int row, int col) {
+  return {static_cast<char>('0' + row), static_cast<char>('0' + col)};
+}
+
+// True when the cell occurs in the traced path.
+bool InTracedPath(const GameState& s, int row, int col) {
+  const std::string cell = CellDigits(row, col);
+  for (std::size_t i = 0; i + 1 < s.TracedPath.size(); i += 2) {
+    if (s.TracedPath.compare(i, 2, cell) == 0) return true;
+  }
+  return false;
+}
+
+void ShowPlacingHelp(GameState& s, Canvas& canvas) {
+  ShowStatusLines(s, canvas, "Стрелками выбирайте место "_cp,
+                  " для буквы и нажмите её.  "_cp,
+                  s.TakeBackState == 1 ? "BackSpase - удалить слово."_cp
+                                       : "  Удалить слово нельзя.   "_cp);
+}
+
+void ShowTracingHelp(GameState& s, Canvas& canvas) {
+  ShowStatusLines(s, canvas, " Нажимайте Enter последо- "_cp,
+                  "вательно  на буквах Вашего"_cp, "слова. На последней- 2раза"_cp);
+}
+
+void ShowMouseTracingHelp(GameState& s, Canvas& canvas) {
+  ShowStatusLines(s, canvas, " Щелкайте мышью последо-  "_cp,
+                  "вательно на буквах Вашего "_cp, "слова. На последней- 2раза"_cp);
+}
+
+// Steps 3.3 and 3.4: the instructions of the phase, then the redraw.
+void ShowInstructions(GameState& s, Canvas& canvas) {
+  if (!s.MouseMode) {
+    if (!Tracing(s) && s.ShowPlaceHelp) ShowPlacingHelp(s, canvas);
+    if (Tracing(s)) ShowTracingHelp(s, canvas);
+  }
+  DrawBoard(s, canvas);
+}
+
+void ClearTrace(GameState& s) {
+  s.TracedLetters.ClearAll();
+  s.TracedPath.clear();
+  s.TracedCount = 0;
+  s.NewLetterTraced = false;
+}
+
+// Takes the new letter off the board and goes back to placing.
+void WithdrawLetter(GameState& s, Canvas& canvas) {
+  s.Board(s.NewRow, s.NewCol) = kEmpty;
+  DrawBoard(s, canvas);
+  ClearTrace(s);
+  s.LetterPlaced = 0;
+  s.NewRow = 0;
+  s.NewCol = 0;
+}
+
+void HandOver(GameState& s, Platform& p) {
+  // Kept so that a refused word leaves the take-back as it was before it.
+  const BoardGrid saved_before = s.SavedBoard;
+  const int take_back_before = s.TakeBackState;
+
+  s.InputEnabled = false;
+  s.SavedBoard = s.Board;
+  s.TakeBackState = 1;
+  s.HintsSorted = 0;
+  ComputerTurn(s, p);
+
+  if (s.Command == CmdSubmit && !s.WordAccepted) {
+    s.SavedBoard = saved_before;
+    s.TakeBackState = take_back_before;
+  }
+  s.InputEnabled = true;
+  ClearTrace(s);
+  s.LetterPlaced = 0;
+  s.NewRow = 0;
+  s.NewCol = 0;
+}
+
+void ShowWaiting(GameState& s, Canvas& canvas, std::string_view middle) {
+  canvas.SetBrushColor(colors::kNavy);
+  canvas.SetFontColor(colors::kWhite);
+  ShowStatusLines(s, canvas, kBlankLine, middle, kBlankLine);
+}
+
+// Step 6. Returns false when the game ended in the computer's turn.
+bool Pass(GameState& s, Platform& p) {
+  s.HintWords.Clear(1, 300);
+  s.HintScratch.Clear(1, 300);
+  ShowWaiting(s, p.canvas, "   Компьютер думает...    "_cp);
+  ClearProgressLine(p.canvas);
+  ProbePause(s, p.canvas, kStepPause);
+  HandOver(s, p);
+  if (s.GameEndedThisTurn) return false;
+  DrawBoard(s, p.canvas);
+  return true;
+}
+
+void MoveCursor(GameState& s) {
+  switch (s.Command) {
+    case CmdRight: if (s.CursorCol < 6) ++s.CursorCol; break;
+    case CmdUp: if (s.CursorRow > 2) --s.CursorRow; break;
+    case CmdLeft: if (s.CursorCol > 2) --s.CursorCol; break;
+    case CmdDown: if (s.CursorRow < 6) ++s.CursorRow; break;
+    default: break;
+  }
+}
+
+void PlaceKeyLetter(GameState& s, Canvas& canvas) {
+  s.LetterKey = false;
+  const int r = s.CursorRow;
+  const int c = s.CursorCol;
+  if (s.Board(r, c) != kEmpty || !s.Board.TouchesLetter(r, c)) return;
+  s.Board(r, c) = s.KeyLetter.empty() ? kEmpty : s.KeyLetter[0];
+  s.NewRow = r;
+  s.NewCol = c;
+  s.LetterPlaced = 1;
+  ClearTrace(s);
+  DrawBoard(s, canvas);
+}
+
+// Finishing on a second press of the last cell. Returns false when the game
+// ended in the computer's turn.
+bool FinishWord(GameState& s, Platform& p) {
+  if (s.TracedCount < 2) return true;
+  if (!s.NewLetterTraced) {
+    WithdrawLetter(s, p.canvas);  // the word missed the new letter: drop the move
+    return true;
+  }
+  ShowWaiting(s, p.canvas, "  Слово проверяется...    "_cp);
+  ProbePause(s, p.canvas, kStepPause);
+  s.Command = CmdSubmit;
+  HandOver(s, p);
+  return !s.GameEndedThisTurn;
+}
+
+// Step 9. Returns false when the game ended in the computer's turn.
+bool TraceCursorCell(GameState& s, Platform& p) {
+  const int r = s.CursorRow;
+  const int c = s.CursorCol;
+  if (!s.Board.HoldsLetter(r, c)) return true;
+  if (!s.TracedPath.empty()) {
+    const std::size_t n = s.TracedPath.size();
+    const int last_r = s.TracedPath[n - 2] - '0';
+    const int last_c = s.TracedPath[n - 1] - '0';
+    if (r == last_r && c == last_c) return FinishWord(s, p);
+    const bool adjacent = (r == last_r && (c == last_c - 1 || c == last_c + 1)) ||
+                          (c == last_c && (r == last_r - 1 || r == last_r + 1));
+    if (!adjacent || InTracedPath(s, r, c)) return true;
+  }
+  // The word the judge reads holds at most this many letters.
+  if (s.TracedCount >= static_cast<int>(s.TracedLetters.kCapacity)) return true;
+  s.TracedPath += CellDigits(r, c);
+  s.TracedCount += 1;
+  s.TracedLetters[s.TracedCount] = std::string(1, s.Board(r, c));
+  if (r == s.NewRow && c == s.NewCol) s.NewLetterTraced = true;
+  return true;
+}
+
+// Steps 5 to 9. Returns false when the routine must return at once.
+bool ProcessCommand(GameState& s, Platform& p) {
+  if (s.Command == CmdEsc && Tracing(s)) {
+    WithdrawLetter(s, p.canvas);
+    return true;
+  }
+  if (s.Command == CmdSpace && !Tracing(s)) {
+    if (!Pass(s, p)) return false;
+  }
+  MoveCursor(s);
+  if (s.LetterKey && !Tracing(s)) {
+    PlaceKeyLetter(s, p.canvas);
+    return true;
+  }
+  if (s.Command == CmdEnter && Tracing(s)) return TraceCursorCell(s, p);
+  return true;
+}
+
+}  // namespace
+
+void PlayerMoveStep(GameState& s, Platform& p) {
+  Canvas& canvas = p.canvas;
+  if (s.GameOver) {
+    DrawBoard(s, canvas);
+    return;
+  }
+  s.GameEndedThisTurn = false;
+
+  canvas.SetFontColor(colors::kWhite);
+  canvas.SetBrushColor(colors::kNavy);
+  if (s.PanelPicked) {
+    ShowStatusLines(s, canvas, " Теперь поместите отме-   "_cp,
+                    " ченную букву на поле в   "_cp, " нужное место.            "_cp);
+    s.PanelPicked = false;
+    return;
+  }
+  ShowInstructions(s, canvas);
+
+  s.ShowPlaceHelp = true;
+  if (!ProcessCommand(s, p)) return;
+
+  canvas.SetFontColor(colors::kWhite);
+  canvas.SetBrushColor(colors::kNavy);
+  ShowInstructions(s, canvas);
+  if (Tracing(s) && s.MouseMode) {
+    ShowMouseTracingHelp(s, canvas);
+    s.MouseMode = false;
+  }
+}
+
+}  // namespace vorta

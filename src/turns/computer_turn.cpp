@@ -1,0 +1,138 @@
+#include "turns/computer_turn.h"
+
+#include <string>
+
+#include "core/cp1251_literal.h"
+#include "core/messages.h"
+#include "screen/board_view.h"
+#include "screen/panel.h"
+#include "search/search_pass.h"
+#include "turns/progress_line.h"
+#include "turns/word_judge.h"
+
+namespace vorta {
+namespace {
+
+constexpr int kBeepsBefore = 2;
+constexpr int kBeepsAfter = 6;
+
+void Beeps(GameState& s, Platform& p, int count) {
+  if (!s.SoundOn) return;
+  for (int i = 0; i < count; ++i) p.system.Beep();
+}
+
+int LetterCount(const WordList<20>& words) {
+  int letters = 0;
+  for (std::size_t i = 1; i <= words.Used(); ++i) {
+    letters += static_cast<int>(words[i].size());
+  }
+  return letters;
+}
+
+std::string_view TakeBackLine(const GameState& s) {
+  return s.TakeBackState == 1 ? "BackSpase - удалить слово."_cp
+                              : "  Удалить слово нельзя.   "_cp;
+}
+
+// One pass of the search at the current WordLength, with its progress marks;
+// afterwards the hint column of the pass is shown.
+void SearchPass(GameState& s, Platform& p) {
+  StartSearchPass(s);
+  ClearProgressLine(p.canvas);
+  for (int r = 2; r <= 6; ++r) {
+    for (int c = 2; c <= 6; ++c) {
+      s.SearchListA.Clear(1, s.SearchListA.Size());
+      DrawProgressMarks(p.canvas, (r - 2) * 5 + c - 1);
+      if (IsCandidateCell(s.Board, r, c)) SearchCell(s, p.system, r, c, s.WordLength);
+    }
+  }
+  DrawFullProgressBar(p.canvas);
+  s.HintsSorted = 0;
+  DrawBoard(s, p.canvas);
+}
+
+void EndGame(GameState& s, Platform& p) {
+  s.HintsSorted = 0;
+  DrawBoard(s, p.canvas);
+  const int player = LetterCount(s.PlayerWords);
+  const int computer = LetterCount(s.ComputerWords);
+  ShowStatusLines(s, p.canvas, " Конец игры. Выход - Esc. "_cp,
+                  std::string(" Игрок - букв "_cp) + std::to_string(player) + " .       ",
+                  std::string(" Компьютер - букв "_cp) + std::to_string(computer) +
+                      " .     ");
+  s.DictFile.Close();
+  s.GameEndedThisTurn = true;
+  s.GameOver = true;
+}
+
+}  // namespace
+
+void ComputerTurn(GameState& s, Platform& p) {
+  s.GameEndedThisTurn = false;
+  s.TurnJudged = false;
+  s.NewLetterTraced = false;
+
+  for (;;) {
+    if (!(s.ShorterPass && s.TurnJudged)) {
+      if (s.Command != CmdSpace) {
+        JudgeWord(s, p);
+        if (!s.WordAccepted) return;
+      }
+      s.TurnJudged = true;
+      if (s.Board.Full()) return EndGame(s, p);
+    }
+
+    SearchPass(s, p);
+
+    if (s.ChosenCount != 0) break;
+    if (s.WordLength > 2) {
+      s.WordLength -= 1;
+      s.ShorterPass = true;
+      continue;
+    }
+    ShowStatusLines(s, p.canvas, " Компьютер:              "_cp,
+                    " у меня нет хода.        "_cp, "                         ");
+    ProbePause(s, p.canvas);
+    return EndGame(s, p);
+  }
+
+  s.ShorterPass = false;
+  s.WordLength = s.LevelText == "5" ? 5 : 4;
+  Beeps(s, p, kBeepsBefore);
+  PlaceComputerWord(s, p);
+  Beeps(s, p, kBeepsAfter);
+  DrawBoard(s, p.canvas);
+  if (s.Board.Full()) EndGame(s, p);
+}
+
+void PlaceComputerWord(GameState& s, Platform& p) {
+  s.ComputerWords[s.ComputerWords.FirstEmpty()] = s.ChosenWord;
+  SetStatusLines(s, "Стрелками выбирайте место "_cp, " для буквы и нажмите её.  "_cp,
+                 TakeBackLine(s));
+  DrawBoard(s, p.canvas);
+
+  Canvas& canvas = p.canvas;
+  const std::size_t cells = s.ChosenPlace.size() / 2;
+  for (std::size_t i = 1; i <= cells && i <= s.ChosenWord.size(); ++i) {
+    s.PathRow = s.ChosenPlace[2 * i - 2] - '0';
+    s.PathCol = s.ChosenPlace[2 * i - 1] - '0';
+    if (!BoardGrid::IsInner(s.PathRow, s.PathCol)) continue;  // never from a live pattern
+    const char letter = s.ChosenWord[i - 1];
+    canvas.SetFontColor(colors::kYellow);
+    if (s.Board(s.PathRow, s.PathCol) == kEmpty) {
+      s.Board(s.PathRow, s.PathCol) = letter;
+      canvas.SetBrushColor(colors::kPurple);
+      s.MarkRow = s.PathRow;
+      s.MarkCol = s.PathCol;
+    } else {
+      canvas.SetBrushColor(colors::kMaroon);
+    }
+    canvas.TextOut((s.BoardLeft + s.PathCol) * 11, (s.BoardTop + s.PathRow) * 22,
+                   std::string(1, letter));
+  }
+  canvas.SetFontColor(colors::kWhite);
+  canvas.SetBrushColor(colors::kNavy);
+  ProbePause(s, p.canvas, 1.5);
+}
+
+}  // namespace vorta

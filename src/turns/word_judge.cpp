@@ -1,0 +1,101 @@
+#include "turns/word_judge.h"
+
+#include <string>
+
+#include "core/cp1251_literal.h"
+#include "core/messages.h"
+#include "screen/board_view.h"
+#include "screen/panel.h"
+#include "turns/progress_line.h"
+
+namespace vorta {
+namespace {
+
+constexpr int kRefusalBeeps = 4;
+
+// " Слово " + word, filled with blanks to 26 characters (none when the word
+// is 19 letters or longer).
+std::string WordLine(std::string_view head, const std::string& word) {
+  std::string line = std::string(head) + word;
+  if (line.size() < 26) line.append(26 - line.size(), ' ');
+  return line;
+}
+
+bool AlreadyPlayed(const GameState& s, const std::string& word) {
+  for (std::size_t k = 1; k <= 20; ++k) {
+    if (word == s.ComputerWords[k] || word == s.PlayerWords[k] || word == s.StartWord) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool InDictionary(GameState& s, const std::string& word) {
+  s.DictFile.Reset();
+  while (!s.DictFile.Eof()) {
+    s.LineText = s.DictFile.ReadLine();
+    if (s.LineText == word) return true;
+  }
+  return false;
+}
+
+void Refuse(GameState& s, Platform& p) {
+  s.WordAccepted = false;
+  s.ShowPlaceHelp = false;
+  ShowStatusLines(s, p.canvas, WordLine(" Слово "_cp, s.WorkWord),
+                  " уже было !               "_cp, kBlankLine);
+  s.LetterPlaced = 0;
+  if (s.SoundOn) {
+    for (int i = 0; i < kRefusalBeeps; ++i) p.system.Beep();
+  }
+  s.Board(s.NewRow, s.NewCol) = kEmpty;
+  s.NewLetterTraced = false;
+  ProbePause(s, p.canvas, 1.3);
+}
+
+void Accept(GameState& s, Platform& p) {
+  const bool found = InDictionary(s, s.WorkWord);
+  s.WordAccepted = true;
+  s.LineText.clear();
+  s.PlayerWordCount += 1;
+  s.PlayerWords[s.PlayerWordCount] = s.WorkWord;
+  s.LetterPlaced = 0;
+  s.TracedCount = 0;
+  s.TracedPath.clear();
+
+  if (found) {
+    SetStatusLines(s, WordLine(" Слово "_cp, s.WorkWord),
+                   " есть в словаре.          "_cp, " Компьютер думает...      "_cp);
+  } else {
+    SetStatusLines(s, WordLine(" Слова "_cp, s.WorkWord),
+                   " нет  в словаре.          "_cp, " Компьютер думает...      "_cp);
+  }
+
+  s.HintsSorted = 0;
+  s.HintWords.Clear(1, 300);
+  s.HintScratch.Clear(1, 300);
+  s.TracedLetters.ClearAll();
+  s.NewRow = 0;
+  s.NewCol = 0;
+  s.NewLetterTraced = false;
+
+  DrawBoard(s, p.canvas);
+  DrawStatusLines(s, p.canvas);
+  ClearProgressLine(p.canvas);
+  ProbePause(s, p.canvas, 8);
+}
+
+}  // namespace
+
+void JudgeWord(GameState& s, Platform& p) {
+  s.WorkWord.clear();
+  for (std::size_t i = 1; i <= s.TracedLetters.Used(); ++i) s.WorkWord += s.TracedLetters[i];
+
+  if (AlreadyPlayed(s, s.WorkWord)) {
+    Refuse(s, p);
+  } else {
+    Accept(s, p);
+  }
+}
+
+}  // namespace vorta
