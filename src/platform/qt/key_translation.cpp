@@ -1,0 +1,117 @@
+#include "platform/qt/key_translation.h"
+
+#include <QGuiApplication>
+#include <QString>
+#include <string_view>
+
+#include "platform/cp1251.h"
+
+namespace vorta {
+namespace {
+
+// The Russian letter on each Latin letter key A..Z of the standard layouts.
+constexpr std::u16string_view kCyrillicOnLatinKey = u"ФИСВУАПРШОЛДЬТЩЗЙКЫЕГМЦЧНЯ";
+
+// X11 key codes of the letter keys, row by row, for keys whose Qt code
+// names neither a Latin nor a Russian letter (other layouts).
+char LatinLetterForX11KeyCode(quint32 code) {
+  constexpr std::string_view kTopRow = "QWERTYUIOP";     // 24..33
+  constexpr std::string_view kMiddleRow = "ASDFGHJKL";   // 38..46
+  constexpr std::string_view kBottomRow = "ZXCVBNM";     // 52..58
+  if (code >= 24 && code < 24 + kTopRow.size()) return kTopRow[code - 24];
+  if (code >= 38 && code < 38 + kMiddleRow.size()) return kMiddleRow[code - 38];
+  if (code >= 52 && code < 52 + kBottomRow.size()) return kBottomRow[code - 52];
+  return 0;
+}
+
+bool HasX11KeyCodes() {
+  const QString platform = QGuiApplication::platformName();
+  return platform == QLatin1String("xcb") || platform == QLatin1String("wayland");
+}
+
+// 'A'..'Z' for the letter key pressed, judged by its place on the keyboard;
+// 0 for any other key.
+char LatinLetterKey(const QKeyEvent& event) {
+  const int key = event.key();
+  if (key >= Qt::Key_A && key <= Qt::Key_Z) return static_cast<char>(key);
+  if (key >= 0x0410 && key <= 0x044F) {  // Qt names a Russian key by its letter
+    const auto capital = static_cast<char16_t>(key >= 0x0430 ? key - 0x20 : key);
+    const auto at = kCyrillicOnLatinKey.find(capital);
+    if (at != std::u16string_view::npos) return static_cast<char>('A' + at);
+  }
+  if (event.nativeScanCode() != 0 && HasX11KeyCodes()) {
+    return LatinLetterForX11KeyCode(event.nativeScanCode());
+  }
+  return 0;
+}
+
+std::string CharsOfText(const QString& text) {
+  std::string out;
+  for (const QChar ch : text) {
+    const char16_t code = ch.unicode();
+    if (ch.isSurrogate() || code < 0x20 || code == 0x7F) continue;
+    if (const auto byte = UnicodeToCp1251(code)) out += static_cast<char>(*byte);
+  }
+  return out;
+}
+
+}  // namespace
+
+int VirtualKeyFor(const QKeyEvent& event) {
+  const int key = event.key();
+  switch (key) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Pause: return 19;
+    case Qt::Key_CapsLock: return 20;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    default: break;
+  }
+  if (key >= Qt::Key_0 && key <= Qt::Key_9) return key;  // same codes
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return 112 + (key - Qt::Key_F1);
+  return LatinLetterKey(event);
+}
+
+std::string KeyPressCharsFor(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers modifiers = event.modifiers();
+  if (modifiers & Qt::AltModifier) return {};  // Alt combinations type nothing
+  const int key = event.key();
+  if (modifiers & Qt::ControlModifier) {
+    if (const char letter = LatinLetterKey(event)) {
+      return std::string(1, static_cast<char>(letter - 'A' + 1));
+    }
+    switch (key) {
+      case Qt::Key_Backspace: return "\x7F";
+      case Qt::Key_Return:
+      case Qt::Key_Enter: return "\n";
+      case Qt::Key_Escape: return "\x1B";
+      case Qt::Key_Space: return " ";
+      default: return {};
+    }
+  }
+  switch (key) {
+    case Qt::Key_Backspace: return "\b";
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return "\r";
+    case Qt::Key_Escape: return "\x1B";
+    default: return CharsOfText(event.text());
+  }
+}
+
+}  // namespace vorta

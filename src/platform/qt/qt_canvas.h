@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/canvas.h"
+
+class QWidget;
+
+namespace vorta {
+
+// The window's canvas: draws into an image of the client area and pushes
+// every touched area to the screen at once, so that what the game draws
+// while it holds the thread (probe marks, progress marks) is seen.
+class QtCanvas : public Canvas {
+ public:
+  static constexpr int kWidth = 592;
+  static constexpr int kHeight = 550;
+
+  QtCanvas();
+
+  const QImage& Image() const { return image_; }
+
+  // The widget that shows the image; drawn areas are repainted on it while
+  // it is visible.
+  void SetView(QWidget* view) { view_ = view; }
+  // After the program is told to end nothing more is drawn.
+  void Freeze() { frozen_ = true; }
+
+  // The pixel font used for a canvas font name and point size; exposed so
+  // that the text grid can be checked.
+  static QFont FontFor(const std::string& name, int points);
+
+ protected:
+  void DrawText(int x, int y, std::string_view text) override;
+  void DrawRectangle(int left, int top, int right, int bottom) override;
+  void DrawLine(int x0, int y0, int x1, int y1) override;
+
+ private:
+  const QFont& CachedFont(const std::string& name, int points);
+  void Show(const QRect& area);
+
+  QImage image_;
+  QWidget* view_ = nullptr;
+  bool frozen_ = false;
+  std::map<std::pair<std::string, int>, QFont> fonts_;
+};
+
+}  // namespace vorta

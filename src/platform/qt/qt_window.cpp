@@ -1,0 +1,169 @@
+#include "platform/qt/qt_window.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTimer>
+#include <string>
+
+#include "platform/qt/key_translation.h"
+
+namespace vorta {
+namespace {
+
+// A handler that held the thread this long may have let input queue up.
+constexpr qint64 kBlockingMilliseconds = 30;
+
+}  // namespace
+
+QtWindow::QtWindow()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint),
+      edit_(this) {
+  setWindowTitle(QStringLiteral("Подсказчик для Ворты"));
+  setWindowIcon(QIcon(QStringLiteral(":/vorta/vorta.png")));
+  setFixedSize(QtCanvas::kWidth, QtCanvas::kHeight);
+  move(200, -3);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  // Clicks on the form leave the focus where it is: with Edit1.
+  setFocusPolicy(Qt::NoFocus);
+  canvas_.SetView(this);
+  edit_.Widget()->installEventFilter(this);
+  edit_.SetOnHidden([this](bool had_focus) { OnEditHidden(had_focus); });
+}
+
+void QtWindow::Create() {
+  Deliver([this] { events_->OnCreate(); });
+  if (edit_.Visible()) edit_.Widget()->setFocus(Qt::OtherFocusReason);
+}
+
+void QtWindow::RequestPaint() {
+  if (paint_pending_ || terminated_) return;
+  paint_pending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    paint_pending_ = false;
+    Deliver([this] { events_->OnPaint(); });
+  });
+}
+
+void QtWindow::Terminate() {
+  terminated_ = true;
+  canvas_.Freeze();
+  QCoreApplication::exit(0);
+}
+
+template <typename Handler>
+void QtWindow::Deliver(Handler&& handler) {
+  if (events_ == nullptr || busy_ || terminated_) return;
+  busy_ = true;
+  QElapsedTimer timer;
+  timer.start();
+  handler();
+  busy_ = false;
+  if (!terminated_ && timer.elapsed() >= kBlockingMilliseconds) DropQueuedInput();
+}
+
+void QtWindow::DropQueuedInput() {
+  // Already draining: the outer drain goes round once more.
+  if (discarding_) {
+    drain_again_ = true;
+    return;
+  }
+  discarding_ = true;
+  do {
+    drain_again_ = false;
+    QCoreApplication::processEvents();
+  } while (drain_again_ && !terminated_);
+  discarding_ = false;
+}
+
+bool QtWindow::TakesInput() const {
+  return events_ != nullptr && !busy_ && !discarding_ && !terminated_;
+}
+
+void QtWindow::OnEditHidden(bool had_focus) {
+  if (had_focus) setFocus(Qt::OtherFocusReason);
+  // The middle row under the edit box shows once the paint event redraws it.
+  RequestPaint();
+}
+
+void QtWindow::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.drawImage(event->rect(), canvas_.Image(), event->rect());
+  painter.end();
+  // The first paint event of the game runs with the window on the screen.
+  if (!first_paint_requested_ && events_ != nullptr) {
+    first_paint_requested_ = true;
+    RequestPaint();
+  }
+}
+
+void QtWindow::keyPressEvent(QKeyEvent* event) {
+  event->accept();
+  // Keys that Edit1 passed up stay with it: the form does not preview keys.
+  if (edit_.HasFocus() || !TakesInput()) return;
+  const int virtual_key = VirtualKeyFor(*event);
+  const std::string typed = KeyPressCharsFor(*event);
+  Deliver([&] {
+    events_->OnKeyDown(virtual_key);
+    for (const char character : typed) {
+      if (terminated_) break;
+      events_->OnKeyPress(character);
+    }
+  });
+}
+
+void QtWindow::keyReleaseEvent(QKeyEvent* event) { event->accept(); }
+
+void QtWindow::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  if (!TakesInput()) return;
+  const QPoint at = event->position().toPoint();
+  Deliver([&] { events_->OnMouseDown(at.x(), at.y()); });
+}
+
+// Each press of a double click is a mouse-down of its own.
+void QtWindow::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+void QtWindow::closeEvent(QCloseEvent* event) {
+  // A close asked for while a handler ran is not dropped like input.
+  Deliver([this] { events_->OnClose(); });
+  event->accept();
+}
+
+void QtWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange) {
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized)) {
+      RequestPaint();
+    }
+  }
+  QWidget::changeEvent(event);
+}
+
+bool QtWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != edit_.Widget()) return QWidget::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::KeyPress: {
+      if (!TakesInput()) return true;
+      const int virtual_key = VirtualKeyFor(*static_cast<QKeyEvent*>(event));
+      Deliver([&] { events_->OnEdit1KeyDown(virtual_key); });
+      // The key that accepted the start word and hid the edit box ends here.
+      return terminated_ || !edit_.Visible();
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      return !TakesInput();
+    default:
+      return false;
+  }
+}
+
+}  // namespace vorta

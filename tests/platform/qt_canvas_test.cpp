@@ -1,0 +1,180 @@
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/cp1251_literal.h"
+#include "core/form.h"
+#include "core/game_state.h"
+#include "platform/color.h"
+#include "platform/cp1251.h"
+#include "platform/headless/fake_edit_box.h"
+#include "platform/headless/fake_system.h"
+#include "platform/platform.h"
+#include "platform/qt/qt_canvas.h"
+#include "screen/board_view.h"
+#include "test_support.h"
+
+namespace vorta {
+namespace {
+
+Color PixelAt(const QtCanvas& canvas, int x, int y) {
+  return canvas.Image().pixel(x, y) & 0xFFFFFFu;
+}
+
+TEST(QtCanvasTest, RectangleOutlinesWithThePenAndExcludesRightAndBottom) {
+  QtCanvas canvas;
+  canvas.SetPenColor(colors::kWhite);
+  canvas.SetBrushColor(colors::kTeal);
+  canvas.Rectangle(10, 10, 20, 15);
+
+  for (const auto& [x, y] : {std::pair{10, 10}, {19, 10}, {10, 14}, {19, 14}, {14, 10}, {10, 12}}) {
+    EXPECT_EQ(PixelAt(canvas, x, y), colors::kWhite) << x << "," << y;
+  }
+  EXPECT_EQ(PixelAt(canvas, 11, 11), colors::kTeal);
+  EXPECT_EQ(PixelAt(canvas, 18, 13), colors::kTeal);
+  EXPECT_EQ(PixelAt(canvas, 20, 12), colors::kNavy);  // right edge excluded
+  EXPECT_EQ(PixelAt(canvas, 14, 15), colors::kNavy);  // bottom edge excluded
+}
+
+TEST(QtCanvasTest, LineToStopsShortOfItsEndPointAndMovesThePen) {
+  QtCanvas canvas;
+  canvas.SetPenColor(colors::kWhite);
+  canvas.MoveTo(30, 40);
+  canvas.LineTo(35, 40);  // rightwards
+  canvas.LineTo(35, 36);  // then upwards from the excluded point
+
+  for (int x = 30; x <= 34; ++x) EXPECT_EQ(PixelAt(canvas, x, 40), colors::kWhite) << x;
+  for (int y = 37; y <= 40; ++y) EXPECT_EQ(PixelAt(canvas, 35, y), colors::kWhite) << y;
+  EXPECT_EQ(PixelAt(canvas, 35, 36), colors::kNavy);
+  EXPECT_EQ(PixelAt(canvas, 29, 40), colors::kNavy);
+  EXPECT_EQ(canvas.PenX(), 35);
+  EXPECT_EQ(canvas.PenY(), 36);
+}
+
+TEST(QtCanvasTest, TextFillsEachCharacterCellWithTheBrush) {
+  QtCanvas canvas;
+  canvas.SetFontName("courier new");
+  canvas.SetFontColor(colors::kYellow);
+  canvas.SetBrushColor(colors::kPurple);
+  canvas.SetFontSize(14);
+  canvas.TextOut(100, 100, " Ж "_cp);  // three 11 x 22 cells
+
+  EXPECT_EQ(PixelAt(canvas, 100, 100), colors::kPurple);
+  EXPECT_EQ(PixelAt(canvas, 132, 121), colors::kPurple);
+  EXPECT_EQ(PixelAt(canvas, 133, 110), colors::kNavy);
+  EXPECT_EQ(PixelAt(canvas, 110, 122), colors::kNavy);
+  // The letter is drawn inside the middle cell, in the font colour.
+  int yellowish = 0;
+  for (int y = 100; y < 122; ++y) {
+    for (int x = 100; x < 133; ++x) {
+      const Color c = PixelAt(canvas, x, y);
+      if (c == colors::kYellow) {
+        ++yellowish;
+        EXPECT_TRUE(x >= 111 && x < 122) << x << "," << y;
+      }
+    }
+  }
+  EXPECT_GT(yellowish, 10);
+
+  // The smaller sizes keep their own grid: 9 x 17 at 11 points.
+  canvas.SetFontSize(11);
+  canvas.TextOut(200, 200, "ab");
+  EXPECT_EQ(PixelAt(canvas, 200, 216), colors::kPurple);
+  EXPECT_EQ(PixelAt(canvas, 217, 200), colors::kPurple);
+  EXPECT_EQ(PixelAt(canvas, 218, 200), colors::kNavy);
+  EXPECT_EQ(PixelAt(canvas, 200, 217), colors::kNavy);
+}
+
+TEST(QtCanvasTest, CourierNewIsAFixedPitchFaceThatFitsTheGrid) {
+  for (const int points : {11, 12, 14}) {
+    const QFont font = QtCanvas::FontFor("courier new", points);
+    EXPECT_TRUE(QFontInfo(font).fixedPitch()) << points;
+    EXPECT_EQ(font.pixelSize(), (points * 96 + 36) / 72) << points;
+  }
+  const QFontMetricsF metrics(QtCanvas::FontFor("courier new", 14));
+  EXPECT_NEAR(metrics.horizontalAdvance(QChar(u'Ж')), 11.0, 1.0);
+  EXPECT_LE(metrics.height(), 23.0);
+}
+
+// The screen the game draws, read back from the image.
+class QtScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    system_.seconds_per_read = 0.05;  // the calibration is over at once
+    FormCreate(s_, platform_);
+    const char* rows[] = {"ВОРОТ", "АКАЛО", "БАЛДА", "ЕЛИКА", "ЛИПАР"};
+    for (int r = 2; r <= 6; ++r) s_.Board.SetRow(r, "e" + Utf8ToCp1251(rows[r - 2]) + "e");
+    s_.PlayerWords[1] = Utf8ToCp1251("ВОЛК");
+    s_.ComputerWords[1] = Utf8ToCp1251("ЛАК");
+    FormPaint(s_, platform_);
+  }
+
+  Color Pixel(int x, int y) const { return PixelAt(canvas_, x, y); }
+
+  vorta::testing::ScopedWorkDir dir_;  // no dictionary: an empty start word
+  QtCanvas canvas_;
+  FakeEditBox edit_;
+  FakeSystem system_;
+  Platform platform_{canvas_, edit_, system_};
+  GameState s_;
+};
+
+TEST_F(QtScreenTest, BoardCellsAreTealWithTheCursorGreen) {
+  for (int r = 2; r <= 6; ++r) {
+    for (int c = 2; c <= 6; ++c) {
+      const int x = 11 * (c + 3);
+      const int y = 22 * (r - 1);
+      const Color expected = r == 2 && c == 2 ? colors::kGreen : colors::kTeal;
+      EXPECT_EQ(Pixel(x, y), expected) << r << "," << c;
+      EXPECT_EQ(Pixel(x + 10, y + 20), expected) << r << "," << c;
+    }
+  }
+  // Only the inner cells, x 55..109 and y 22..131, are drawn; the panel's
+  // BackSpace label, drawn later from y 131, covers their lowest pixel row.
+  EXPECT_EQ(Pixel(109, 130), colors::kTeal);
+  EXPECT_EQ(Pixel(109, 131), colors::kNavy);
+  EXPECT_EQ(Pixel(54, 60), colors::kNavy);
+  EXPECT_EQ(Pixel(110, 60), colors::kNavy);
+  EXPECT_EQ(Pixel(80, 132), colors::kNavy);
+  EXPECT_EQ(Pixel(80, 21), colors::kNavy);
+}
+
+TEST_F(QtScreenTest, FramesAndGridLinesAreWhiteOnNavy) {
+  struct Point {
+    int x, y;
+    Color color;
+  };
+  const Point points[] = {
+      {580, 540, colors::kNavy},  {450, 300, colors::kNavy},
+      // hint column frame (470, 15)-(570, 490)
+      {470, 200, colors::kWhite}, {569, 200, colors::kWhite}, {520, 15, colors::kWhite},
+      {520, 489, colors::kWhite}, {471, 200, colors::kNavy},  {570, 200, colors::kNavy},
+      {520, 490, colors::kNavy},
+      // status box
+      {16, 470, colors::kWhite},  {335, 470, colors::kWhite}, {100, 428, colors::kWhite},
+      {100, 516, colors::kWhite},
+      // letter panel grid
+      {27, 290, colors::kWhite},  {203, 290, colors::kWhite}, {100, 281, colors::kWhite},
+      {100, 307, colors::kWhite}, {100, 377, colors::kWhite},
+      // command block outline
+      {16, 190, colors::kWhite},  {214, 190, colors::kWhite}, {123, 140, colors::kWhite},
+  };
+  for (const Point& p : points) EXPECT_EQ(Pixel(p.x, p.y), p.color) << p.x << "," << p.y;
+}
+
+TEST_F(QtScreenTest, WordsAreDrawnInTheirColours) {
+  auto count = [this](int left, int top, int width, Color color) {
+    int n = 0;
+    for (int y = top; y < top + 22; ++y)
+      for (int x = left; x < left + width; ++x) n += Pixel(x, y) == color;
+    return n;
+  };
+  EXPECT_GT(count(242, 22, 17 * 11, colors::kYellow), 50);  // "Игрок      Компик"
+  EXPECT_GT(count(242, 44, 4 * 11, colors::kWhite), 20);    // the player's word
+  EXPECT_GT(count(363, 44, 3 * 11, colors::kWhite), 20);    // the computer's word
+}
+
+}  // namespace
+}  // namespace vorta

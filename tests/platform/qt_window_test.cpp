@@ -1,0 +1,261 @@
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+#include <QThread>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/color.h"
+#include "platform/qt/qt_window.h"
+#include "platform/window_events.h"
+
+namespace vorta {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+
+// Records what the window delivers; a test can give a handler some work.
+struct EventLog : WindowEvents {
+  std::vector<std::string> log;
+  std::function<void()> on_create;
+  std::function<void(int)> on_key_down;
+  std::function<void(int)> on_edit_key;
+
+  void OnCreate() override {
+    log.push_back("create");
+    if (on_create) on_create();
+  }
+  void OnPaint() override { log.push_back("paint"); }
+  void OnKeyDown(int key) override {
+    log.push_back("down " + std::to_string(key));
+    if (on_key_down) on_key_down(key);
+  }
+  void OnKeyPress(char character) override {
+    log.push_back("press " + std::to_string(static_cast<unsigned char>(character)));
+  }
+  void OnMouseDown(int x, int y) override {
+    log.push_back("mouse " + std::to_string(x) + " " + std::to_string(y));
+  }
+  void OnClose() override { log.push_back("close"); }
+  void OnEdit1KeyDown(int key) override {
+    log.push_back("edit " + std::to_string(key));
+    if (on_edit_key) on_edit_key(key);
+  }
+};
+
+class QtWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window_.SetEvents(events_);
+    events_.on_create = [this] { window_.Edit().Show(); };  // as start-up does
+    window_.Create();
+    window_.show();
+    window_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+    QCoreApplication::processEvents();  // the first paint event
+    startup_ = Take();
+  }
+
+  QLineEdit* Edit1() { return window_.Edit().Widget(); }
+
+  // A key as the keyboard delivers it: to the focus widget, passed up to the
+  // window when that widget does not use it.
+  void Type(int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = {}) {
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &window_;
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(target, &release);
+  }
+
+  void HideEdit1() {
+    window_.Edit().Hide();
+    QCoreApplication::processEvents();
+    events_.log.clear();
+  }
+
+  std::vector<std::string> Take() {
+    std::vector<std::string> taken = std::move(events_.log);
+    events_.log.clear();
+    return taken;
+  }
+
+  EventLog events_;
+  QtWindow window_;
+  std::vector<std::string> startup_;
+};
+
+TEST_F(QtWindowTest, OpensFixedSizeWithEdit1OverTheMiddleRowAndFocused) {
+  EXPECT_EQ(window_.size(), QSize(592, 550));
+  EXPECT_EQ(window_.minimumSize(), window_.maximumSize());
+  EXPECT_EQ(window_.windowTitle(), QStringLiteral("Подсказчик для Ворты"));
+  EXPECT_FALSE(window_.windowIcon().isNull());
+
+  EXPECT_EQ(Edit1()->geometry(), QRect(56, 64, 57, 21));
+  EXPECT_TRUE(Edit1()->isVisible());
+  EXPECT_TRUE(Edit1()->text().isEmpty());
+  EXPECT_TRUE(window_.Edit().HasFocus());
+  EXPECT_EQ(QApplication::focusWidget(), Edit1());
+
+  EXPECT_EQ(window_.grab().toImage().pixel(500, 530) & 0xFFFFFFu, colors::kNavy);
+  EXPECT_THAT(startup_, ElementsAre("create", "paint"));
+}
+
+TEST_F(QtWindowTest, WhileEdit1HasTheFocusKeysGoToItAndNotToTheForm) {
+  Type(Qt::Key_F, "f");
+  Type(Qt::Key_Left);
+  Type(Qt::Key_Return, "\r");
+  Type(Qt::Key_Escape, "\x1B");
+  EXPECT_THAT(Take(), ElementsAre("edit 70", "edit 37", "edit 13", "edit 27"));
+  EXPECT_EQ(Edit1()->text(), QStringLiteral("f"));
+
+  // A click on the form reaches it and leaves the focus with Edit1.
+  QTest::mouseClick(&window_, Qt::LeftButton, {}, QPoint(300, 200));
+  EXPECT_THAT(Take(), ElementsAre("mouse 300 200"));
+  EXPECT_TRUE(window_.Edit().HasFocus());
+}
+
+TEST_F(QtWindowTest, TheKeyThatHidesEdit1EndsThereAndTheFormTakesOver) {
+  events_.on_edit_key = [this](int key) {
+    if (key == 13) window_.Edit().Hide();
+  };
+  Type(Qt::Key_Return, "\r");
+  EXPECT_THAT(Take(), ElementsAre("edit 13"));
+  EXPECT_FALSE(window_.Edit().HasFocus());
+  EXPECT_TRUE(Edit1()->isHidden());
+
+  QCoreApplication::processEvents();  // the middle row is redrawn
+  EXPECT_THAT(Take(), ElementsAre("paint"));
+
+  Type(Qt::Key_F, "f");
+  EXPECT_THAT(Take(), ElementsAre("down 70", "press 102"));
+
+  // Shown again, Edit1 does not take the focus until it is clicked.
+  window_.Edit().Show();
+  Type(Qt::Key_Up);
+  EXPECT_THAT(Take(), ElementsAre("down 38"));
+  QTest::mouseClick(Edit1(), Qt::LeftButton);
+  Type(Qt::Key_Up);
+  EXPECT_THAT(Take(), ElementsAre("edit 38"));
+}
+
+TEST_F(QtWindowTest, KeysBecomeVirtualKeyCodesAndWindows1251Characters) {
+  HideEdit1();
+  struct Case {
+    int key;
+    QString text;
+    Qt::KeyboardModifiers modifiers;
+    std::vector<std::string> delivered;
+  };
+  const Qt::KeyboardModifiers none;
+  const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+  const Case cases[] = {
+      {Qt::Key_Left, "", none, {"down 37"}},
+      {Qt::Key_Down, "", none, {"down 40"}},
+      {Qt::Key_Return, "\r", none, {"down 13", "press 13"}},
+      {Qt::Key_Enter, "\r", Qt::KeypadModifier, {"down 13", "press 13"}},
+      {Qt::Key_Escape, "\x1B", none, {"down 27", "press 27"}},
+      {Qt::Key_Space, " ", none, {"down 32", "press 32"}},
+      {Qt::Key_Backspace, "\b", none, {"down 8", "press 8"}},
+      {Qt::Key_F, "f", none, {"down 70", "press 102"}},
+      {Qt::Key_BracketLeft, "[", none, {"down 0", "press 91"}},
+      {0x0424, "ф", none, {"down 65", "press 244"}},  // Ф, on the A key
+      {0x0401, "Ё", none, {"down 0", "press 168"}},
+      {0x2713, "✓", none, {"down 0"}},  // no Windows-1251 character
+      {Qt::Key_Shift, "", Qt::ShiftModifier, {"down 16"}},
+      {Qt::Key_N, "\x0E", ctrl, {"down 78", "press 14"}},
+      {0x0422, "", ctrl, {"down 78", "press 14"}},  // Т, on the N key
+      {Qt::Key_L, "\x0C", ctrl, {"down 76", "press 12"}},
+      {0x0414, "", ctrl, {"down 76", "press 12"}},  // Д, on the L key
+      {Qt::Key_S, "\x13", ctrl, {"down 83", "press 19"}},
+      {0x042B, "", ctrl, {"down 83", "press 19"}},  // Ы, on the S key
+      {Qt::Key_H, "\x08", ctrl, {"down 72", "press 8"}},
+      {Qt::Key_F, "f", Qt::AltModifier, {"down 70"}},
+  };
+  for (const Case& c : cases) {
+    Type(c.key, c.text, c.modifiers);
+    EXPECT_THAT(Take(), ElementsAreArray(c.delivered)) << "key " << std::hex << c.key;
+  }
+}
+
+TEST_F(QtWindowTest, EveryMouseDownIsDeliveredInClientPixels) {
+  QTest::mousePress(&window_, Qt::RightButton, {}, QPoint(33, 290));
+  QTest::mouseRelease(&window_, Qt::RightButton, {}, QPoint(33, 290));
+  // The second press of a double click comes as a double-click event.
+  QTest::mouseDClick(&window_, Qt::LeftButton, {}, QPoint(60, 30));
+  EXPECT_THAT(Take(), ElementsAre("mouse 33 290", "mouse 60 30"));
+}
+
+TEST_F(QtWindowTest, InputQueuedWhileAHandlerBlocksIsDropped) {
+  HideEdit1();
+  events_.on_key_down = [this](int key) {
+    // Input arriving meanwhile: queued, and offered at once (re-entrant).
+    QCoreApplication::postEvent(&window_, new QKeyEvent(QEvent::KeyPress, Qt::Key_F,
+                                                        Qt::NoModifier, "f"));
+    QCoreApplication::postEvent(
+        &window_, new QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5),
+                                  Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QKeyEvent nested(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QApplication::sendEvent(&window_, &nested);
+    if (key == 32) QThread::msleep(60);  // a long handler
+  };
+  Type(Qt::Key_Space, " ");
+  QCoreApplication::processEvents();
+  EXPECT_THAT(Take(), ElementsAre("down 32", "press 32"));
+
+  // After a quick handler what was typed meanwhile still counts.
+  Type(Qt::Key_Left);
+  events_.on_key_down = nullptr;
+  QCoreApplication::processEvents();
+  EXPECT_THAT(Take(), ElementsAre("down 37", "down 70", "press 102", "mouse 5 5"));
+}
+
+TEST_F(QtWindowTest, PaintsAgainWhenRestoredFromMinimized) {
+  window_.showMinimized();
+  window_.showNormal();
+  QCoreApplication::processEvents();
+  EXPECT_THAT(Take(), ElementsAre("paint"));
+}
+
+TEST_F(QtWindowTest, CloseIsDeliveredAndTerminateSilencesTheWindow) {
+  HideEdit1();
+  events_.on_key_down = [this](int key) {
+    if (key == 27) window_.Terminate();
+  };
+  Type(Qt::Key_Escape, "\x1B");
+  EXPECT_THAT(Take(), ElementsAre("down 27"));
+  EXPECT_TRUE(window_.Terminated());
+
+  const QImage before = window_.Canvas().Image();
+  window_.Canvas().TextOut(0, 0, "*");
+  EXPECT_EQ(window_.Canvas().Image(), before);
+  Type(Qt::Key_F, "f");
+  QTest::mouseClick(&window_, Qt::LeftButton);
+  window_.RequestPaint();
+  QCoreApplication::processEvents();
+  EXPECT_THAT(Take(), IsEmpty());
+}
+
+TEST(QtWindowCloseTest, ClosingTheWindowDeliversClose) {
+  EventLog events;
+  QtWindow window;
+  window.SetEvents(events);
+  window.Create();
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QCoreApplication::processEvents();
+  window.close();
+  EXPECT_THAT(events.log, ElementsAre("create", "paint", "close"));
+  EXPECT_FALSE(window.isVisible());
+}
+
+}  // namespace
+}  // namespace vorta
