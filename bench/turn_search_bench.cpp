@@ -199,6 +199,53 @@ void CellScans(benchmark::State& state, std::vector<PreparedCell> cells, ScanRou
   state.counters["scans"] = static_cast<double>(cells.size());
 }
 
+// The board side and the pattern steps alone, for the same cells.
+void CellPatterns(benchmark::State& state, std::vector<PreparedCell> cells) {
+  for (auto _ : state) {
+    for (PreparedCell& cell : cells) {
+      GameState& s = cell.state;
+      // As the turn's search of a cell prepares the lists.
+      s.SearchListA[ListPathsWritten(s, cell.length) + 1].clear();
+      MirrorPatterns(s, cell.length);
+      FilterPatterns(s, cell.length);
+      CompactPatterns(s, cell.length);
+      benchmark::DoNotOptimize(s.PatternCount);
+    }
+  }
+  state.counters["cells"] = static_cast<double>(cells.size());
+}
+
+// One turn, out of line so that a profiler can single it out:
+//   valgrind --tool=callgrind --collect-atstart=no
+//     --toggle-collect='*CountedTurn*'
+//     --dump-after='vorta::bench::(anonymous namespace)::CountedTurn(vorta::GameState&,
+//       void (*)(vorta::GameState&, int))'
+//     vorta_bench --count_turns
+// writes one profile per position and scan, in the order they are listed
+// (--dump-after takes the whole name, without wildcards).
+[[gnu::noinline]] void CountedTurn(GameState& s, ScanRoutine scan) {
+  StdSystem system(kSeed);
+  RunTurnSearch(s, system, 5, scan);
+}
+
+// Runs one turn of every position with each scan, after a turn that warms
+// the caches up, instead of the benchmarks.
+void CountTurns(const std::vector<Position>& positions) {
+  const std::pair<const char*, ScanRoutine> kScans[] = {
+      {"indexed", &ScanDictionary}, {"rescan", &ScanDictionaryByLines}};
+  for (const auto& [scan_name, scan] : kScans) {
+    for (const Position& position : positions) {
+      GameState s = position.state;
+      StdSystem system(kSeed);
+      RunTurnSearch(s, system, 5, scan);
+      s = position.state;
+      std::printf("counted turn: %s %s\n", scan_name, position.name.c_str());
+      std::fflush(stdout);
+      CountedTurn(s, scan);
+    }
+  }
+}
+
 // What every scan pays before it looks at a line: the reopen, which checks
 // the file on disk for a change.
 void DictionaryReopen(benchmark::State& state, std::string dictionary) {
@@ -216,6 +263,14 @@ void DictionaryReopen(benchmark::State& state, std::string dictionary) {
 int main(int argc, char** argv) {
   using namespace vorta;
   using namespace vorta::bench;
+  bool count_turns = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) != "--count_turns") continue;
+    count_turns = true;
+    for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+    --argc;
+    break;
+  }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
@@ -236,6 +291,10 @@ int main(int argc, char** argv) {
     if (!SameResults(position)) return 1;
   }
   std::fflush(stdout);
+  if (count_turns) {
+    CountTurns(positions);
+    return 0;
+  }
 
   for (const Position& position : positions) {
     benchmark::RegisterBenchmark(("BM_TurnSearch_Indexed/" + position.name).c_str(), TurnSearch,
@@ -247,6 +306,9 @@ int main(int argc, char** argv) {
   }
   for (const Position& position : positions) {
     const std::vector<PreparedCell> cells = PrepareCells(position.state);
+    benchmark::RegisterBenchmark(("BM_CellPatterns/" + position.name).c_str(), CellPatterns,
+                                 cells)
+        ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(("BM_CellScans_Indexed/" + position.name).c_str(), CellScans,
                                  cells, &ScanDictionary)
         ->Unit(benchmark::kMicrosecond);

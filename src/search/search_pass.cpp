@@ -1,5 +1,7 @@
 #include "search/search_pass.h"
 
+#include <cstddef>
+
 #include "search/board/path_enumeration.h"
 #include "search/dictionary/dictionary_scan.h"
 #include "search/dictionary/patterns.h"
@@ -25,11 +27,13 @@ void SearchCell(GameState& s, System& system, int row, int col, int length) {
 
 void SearchCell(GameState& s, System& system, int row, int col, int length,
                 ScanRoutine scan) {
-  s.SearchListA.ClearAll();
-  s.SearchListB.ClearAll();
   s.SearchRow = row;
   s.SearchCol = col;
-  ListPaths(s, length);
+  // The mirroring counts the pairs up to the first empty pattern, and the
+  // steps read nothing above the pairs and their mirror images: with the
+  // entry after the board side's emptied, they work as on emptied lists.
+  const auto written = static_cast<std::size_t>(ListPathsWritten(s, length));
+  if (written < s.SearchListA.Size()) s.SearchListA[written + 1].clear();
   MirrorPatterns(s, length);
   FilterPatterns(s, length);
   CompactPatterns(s, length);

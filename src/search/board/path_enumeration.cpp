@@ -1,104 +1,116 @@
 #include "search/board/path_enumeration.h"
 
+#include <cstddef>
+#include <span>
 #include <string>
 
-#include "search/board/glyphs.h"
+#include "search/board/placements.h"
 #include "search/board/shape_catalogue.h"
 
 namespace vorta {
 namespace {
 
-// How a picture lies on the board: the signs of its rows and columns, and
-// whether its rows run along the board's columns.
-struct Orientation {
-  int row_sign;
-  int col_sign;
-  bool transposed;
+// The longest pattern a placement can build: the walk, the marker and its
+// successor.
+constexpr int kMaxPattern = Placement::kMaxWalk + 2;
 
-  PictureStep OnBoard(PictureStep step) const {
-    if (transposed) return {step.cols * col_sign, step.rows * row_sign};
-    return {step.rows * row_sign, step.cols * col_sign};
+// The number of walked cells, from the first, that hold a letter: the walk
+// stops at the first empty or border cell.
+int LettersWalked(const BoardGrid& board, int row, int col,
+                  const Placement& placement) {
+  for (int i = 0; i < placement.walk_length; ++i) {
+    const char cell =
+        board(row + placement.walk[i].rows, col + placement.walk[i].cols);
+    if (cell == kEmpty || cell == kBorder) return i;
   }
-};
-
-// The four sign pairs of a pass, in the order they are tried.
-constexpr int kSigns[4][2] = {{1, 1}, {-1, -1}, {1, -1}, {-1, 1}};
-
-std::string CellDigits(int row, int col) {
-  return {static_cast<char>('0' + row), static_cast<char>('0' + col)};
+  return placement.walk_length;
 }
 
-// The picture byte at (row, col); a blank outside the drawn rows.
-char PictureAt(const GameState& s, int row, int col) {
-  if (row < 1 || row > 7 || col < 1) return ' ';
-  const std::string& text = s.ShapeCodes[row];
-  return col <= static_cast<int>(text.size()) ? text[col - 1] : ' ';
+// The pair the walker has built once it has read the first `walked` cells of
+// the walk: each walked cell went in front of the ones before it, behind
+// them stand '-' and the successor.
+void WritePair(const BoardGrid& board, int row, int col,
+               const Placement& placement, int walked, std::string& pattern,
+               std::string& path) {
+  char letters[kMaxPattern];
+  char digits[2 * kMaxPattern];
+  int size = 0;
+  const auto put = [&](char letter, int r, int c) {
+    letters[size] = letter;
+    digits[2 * size] = static_cast<char>('0' + r);
+    digits[2 * size + 1] = static_cast<char>('0' + c);
+    ++size;
+  };
+  for (int i = walked - 1; i >= 0; --i) {
+    const int r = row + placement.walk[i].rows;
+    const int c = col + placement.walk[i].cols;
+    put(board(r, c), r, c);
+  }
+  put('-', row, col);
+  if (placement.has_successor) {
+    const int r = row + placement.successor.rows;
+    const int c = col + placement.successor.cols;
+    put(board(r, c), r, c);
+  }
+  pattern.assign(letters, static_cast<std::size_t>(size));
+  path.assign(digits, static_cast<std::size_t>(2 * size));
 }
 
-// One placement of the current picture with its marker (marker_row,
-// marker_col) on the candidate cell. The pair is built in place in the next
-// list entry; an abandoned placement gives the entry back but leaves its
-// unfinished text there.
-void TryPlacement(GameState& s, int marker_row, int marker_col,
-                  Orientation orientation) {
-  const MarkerGlyph* marker =
-      FindMarkerGlyph(PictureAt(s, marker_row, marker_col));
-  if (marker == nullptr) return;
-
-  ++s.PathCount;
-  std::string& pattern = s.SearchListA[s.PathCount];
-  std::string& path = s.SearchListB[s.PathCount];
-
-  int pic_row = marker_row;
-  int pic_col = marker_col;
-  int row = s.SearchRow;
-  int col = s.SearchCol;
-  pattern = "-";
-  path = CellDigits(row, col);
-
-  // The word's last letter, when the marker has one, is taken as it is.
-  if (marker->has_successor) {
-    const PictureStep to = orientation.OnBoard(marker->successor);
-    pattern += s.Board(row + to.rows, col + to.cols);
-    path += CellDigits(row + to.rows, col + to.cols);
-  }
-
-  PictureStep step = marker->predecessor;
-  for (;;) {
-    const PictureStep to = orientation.OnBoard(step);
-    pic_row += step.rows;
-    pic_col += step.cols;
-    row += to.rows;
-    col += to.cols;
-
-    const char cell = s.Board(row, col);
-    const LineGlyph* glyph = FindLineGlyph(PictureAt(s, pic_row, pic_col));
-    if (cell == kEmpty || cell == kBorder || glyph == nullptr) {
-      --s.PathCount;
-      return;
+// The cells of rows and columns 1..7 that the walk passes: neither empty
+// nor border.
+CellSet LetterCells(const BoardGrid& board) {
+  CellSet cells = 0;
+  for (int r = 1; r <= 7; ++r) {
+    for (int c = 1; c <= 7; ++c) {
+      const char cell = board(r, c);
+      if (cell != kEmpty && cell != kBorder) cells |= CellBit(r, c);
     }
-    pattern.insert(pattern.begin(), cell);
-    path.insert(0, CellDigits(row, col));
-    if (glyph->end_cap) return;
-    step = glyph->next;
   }
+  return cells;
 }
 
-// The walk for three, four and five letters: the catalogue of the length in
-// the direct pass, then again transposed, four sign pairs per template.
-void ListShapePaths(GameState& s, int length) {
-  s.PathCount = 0;
-  for (const bool transposed : {false, true}) {
-    ForEachShape(s, length, [&] {
-      int marker_row = 0;
-      int marker_col = 0;
-      if (!FindShapeMarker(s, marker_row, marker_col)) return;
-      for (const auto& signs : kSigns) {
-        TryPlacement(s, marker_row, marker_col,
-                     {signs[0], signs[1], transposed});
-      }
-    });
+// Every placement of the length's templates, in the catalogue's order, read
+// along the cells derived from the pictures. A kept placement takes the next
+// list entry. An abandoned one gives its entry back to the next placement,
+// which overwrites it, so only the call's last placement, when abandoned,
+// leaves its unfinished text behind the kept pairs.
+// Returns the number of entries written.
+int ListShapePaths(GameState& s, int length) {
+  const BoardGrid& board = s.Board;
+  const int row = s.SearchRow;
+  const int col = s.SearchCol;
+  const std::span<const Placement> placements = PlacementsOf(length);
+  const std::span<const CellSet> walks = WalkCellsOf(length, row, col);
+  const CellSet no_letter = ~LetterCells(board);
+  int kept = 0;
+  bool last_abandoned = false;
+  for (std::size_t i = 0; i < walks.size(); ++i) {
+    last_abandoned = (walks[i] & no_letter) != 0;
+    if (last_abandoned) continue;
+    ++kept;
+    const Placement& placement = placements[i];
+    WritePair(board, row, col, placement, placement.walk_length,
+              s.SearchListA[kept], s.SearchListB[kept]);
   }
+  s.PathCount = kept;
+  // The catalogue has been stepped through to its end mark.
+  for (int r = 1; r <= 3; ++r) s.ShapeCodes[r].clear();
+  s.ShapeNumber = kShapeLengthDone;
+  if (!last_abandoned) return kept;
+  const Placement& last = placements.back();
+  WritePair(board, row, col, last, LettersWalked(board, row, col, last),
+            s.SearchListA[kept + 1], s.SearchListB[kept + 1]);
+  return kept + 1;
+}
+
+void PutNeighbourPair(GameState& s, int k, int row, int col, int to_row,
+                      int to_col) {
+  const char pattern[] = {'-', s.Board(to_row, to_col)};
+  const char path[] = {static_cast<char>('0' + row), static_cast<char>('0' + col),
+                       static_cast<char>('0' + to_row),
+                       static_cast<char>('0' + to_col)};
+  s.SearchListA[k].assign(pattern, sizeof pattern);
+  s.SearchListB[k].assign(path, sizeof path);
 }
 
 }  // namespace
@@ -110,25 +122,23 @@ void ListPaths3(GameState& s) { ListShapePaths(s, 3); }
 void ListPaths2(GameState& s) {
   const int row = s.SearchRow;
   const int col = s.SearchCol;
-  constexpr PictureStep kNeighbours[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-  s.PathCount = 0;
-  for (const PictureStep& to : kNeighbours) {
-    ++s.PathCount;
-    // No test: a blank or a border here is dropped by the dictionary side.
-    s.SearchListA[s.PathCount] =
-        std::string("-") + s.Board(row + to.rows, col + to.cols);
-    s.SearchListB[s.PathCount] =
-        CellDigits(row, col) + CellDigits(row + to.rows, col + to.cols);
-  }
+  // No test: a blank or a border here is dropped by the dictionary side.
+  PutNeighbourPair(s, 1, row, col, row - 1, col);
+  PutNeighbourPair(s, 2, row, col, row + 1, col);
+  PutNeighbourPair(s, 3, row, col, row, col - 1);
+  PutNeighbourPair(s, 4, row, col, row, col + 1);
+  s.PathCount = 4;
 }
 
-void ListPaths(GameState& s, int length) {
+void ListPaths(GameState& s, int length) { ListPathsWritten(s, length); }
+
+int ListPathsWritten(GameState& s, int length) {
   switch (length) {
-    case 5: ListPaths5(s); break;
-    case 4: ListPaths4(s); break;
-    case 3: ListPaths3(s); break;
-    case 2: ListPaths2(s); break;
-    default: s.PathCount = 0; break;
+    case 5:
+    case 4:
+    case 3: return ListShapePaths(s, length);
+    case 2: ListPaths2(s); return s.PathCount;
+    default: s.PathCount = 0; return 0;
   }
 }
 

@@ -15,5 +15,9 @@ void ListPaths2(GameState& s);
 
 // The routine of length 2..5.
 void ListPaths(GameState& s, int length);
+// The same, returning how many list entries it wrote: the PathCount pairs,
+// and one more when the last placement was abandoned and left its unfinished
+// text behind them.
+int ListPathsWritten(GameState& s, int length);
 
 }  // namespace vorta

@@ -27,7 +27,7 @@ void ScanDictionary(GameState& s, int length) {
   s.FoundCount = 0;
   const LengthIndex& index = LengthIndexFor(text, length);
   if (index.LinesExamined() > 0) {
-    s.LineText = std::string(text->Line(index.LinesExamined() - 1));
+    s.LineText.assign(text->Line(index.LinesExamined() - 1));
   }
 
   // Every fit as (line << 32 | pattern), so that sorting gives the order of
@@ -37,8 +37,9 @@ void ScanDictionary(GameState& s, int length) {
     const std::string& pattern = s.SearchListA[k];
     if (pattern.size() != static_cast<std::size_t>(length)) continue;
     const auto tag = static_cast<std::uint64_t>(k);
-    if (index.CanLookUp(pattern)) {
-      for (const std::uint32_t line : index.LookUp(pattern)) {
+    const std::size_t dash = index.LookUpDash(pattern);
+    if (dash != std::string_view::npos) {
+      for (const std::uint32_t line : index.LookUp(pattern, dash)) {
         fits.push_back(std::uint64_t{line} << 32 | tag);
       }
     } else {

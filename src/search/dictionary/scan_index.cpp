@@ -70,14 +70,24 @@ LengthIndex::LengthIndex(const DictionaryText& text, int length) : length_(lengt
   }
 }
 
-bool LengthIndex::CanLookUp(std::string_view pattern) const {
-  return length_ <= kMaxKeyedLength && pattern.size() == static_cast<std::size_t>(length_) &&
-         std::count(pattern.begin(), pattern.end(), '-') == 1;
+std::size_t LengthIndex::LookUpDash(std::string_view pattern) const {
+  constexpr std::size_t kNone = std::string_view::npos;
+  if (length_ > kMaxKeyedLength || pattern.size() != static_cast<std::size_t>(length_)) {
+    return kNone;
+  }
+  std::size_t dash = kNone;
+  for (std::size_t j = 0; j < pattern.size(); ++j) {
+    if (pattern[j] != '-') continue;
+    if (dash != kNone) return kNone;
+    dash = j;
+  }
+  return dash;
 }
 
-std::span<const std::uint32_t> LengthIndex::LookUp(std::string_view pattern) const {
+std::span<const std::uint32_t> LengthIndex::LookUp(std::string_view pattern,
+                                                   std::size_t dash) const {
   if (slots_.empty()) return {};
-  const std::uint64_t key = Key(pattern, pattern.find('-'));
+  const std::uint64_t key = Key(pattern, dash);
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t at = SlotOf(key); slots_[at].key != 0; at = (at + 1) & mask) {
     if (slots_[at].key == key) {

@@ -38,12 +38,19 @@ class LengthIndex {
   // Numbers (from 0) of the examined lines of this length, ascending.
   const std::vector<std::uint32_t>& Lines() const { return lines_; }
 
-  // True when the pattern can be looked up: it has the index's length and
-  // exactly one '-', and the length is small enough to be keyed.
-  bool CanLookUp(std::string_view pattern) const;
+  // The position of the pattern's only '-' when the pattern can be looked
+  // up: it has the index's length and exactly one '-', and the length is
+  // small enough to be keyed. npos otherwise.
+  std::size_t LookUpDash(std::string_view pattern) const;
+  bool CanLookUp(std::string_view pattern) const {
+    return LookUpDash(pattern) != std::string_view::npos;
+  }
   // Numbers of the examined lines that the pattern fits, ascending.
-  // Only for a pattern that CanLookUp.
-  std::span<const std::uint32_t> LookUp(std::string_view pattern) const;
+  // Only for a pattern that CanLookUp; `dash` is its LookUpDash.
+  std::span<const std::uint32_t> LookUp(std::string_view pattern, std::size_t dash) const;
+  std::span<const std::uint32_t> LookUp(std::string_view pattern) const {
+    return LookUp(pattern, pattern.find('-'));
+  }
 
   std::size_t MemoryBytes() const;
 

@@ -122,6 +122,74 @@ TEST(ScanEquivalenceTest, IndexedScanEqualsLineByLineScanOnRandomBoards) {
   EXPECT_GT(matches, 1000) << "the random dictionaries should fit many patterns";
 }
 
+std::vector<std::pair<std::string, std::string>> Live(const GameState& s) {
+  std::vector<std::pair<std::string, std::string>> live;
+  for (int k = 1; k <= s.PatternCount; ++k) live.emplace_back(s.SearchListA[k], s.SearchListB[k]);
+  return live;
+}
+
+// A pattern that fits lines of the length, with a path of as many cells.
+std::string StalePattern(int length, std::mt19937& rng) {
+  std::string pattern;
+  for (int j = 0; j < length; ++j) pattern += RandomLetter(rng);
+  pattern[std::uniform_int_distribution<int>(0, length - 1)(rng)] = '-';
+  return pattern;
+}
+
+// A cell's search starts from the lists as the cells before it left them,
+// with stale entries high up now and then: it must give what it gives on
+// emptied lists.
+TEST(ScanEquivalenceTest, ACellsSearchDoesNotDependOnWhatTheListsHeld) {
+  ScopedWorkDir dir;
+  std::mt19937 rng(1913);
+  WriteFile("VORTAD.TXT", RandomDictionary(rng));
+  int cells = 0;
+  for (int board = 0; board < 20; ++board) {
+    GameState reused;
+    GameState emptied;
+    RandomBoard(reused, rng);
+    emptied.Board = reused.Board;
+    reused.DictFile.Assign("VORTAD.TXT");
+    emptied.DictFile.Assign("VORTAD.TXT");
+    for (int length = 5; length >= 2; --length) {
+      FakeSystem system_a(board);
+      FakeSystem system_b(board);
+      StartSearchPass(reused);
+      StartSearchPass(emptied);
+      for (int r = 2; r <= 6; ++r) {
+        for (int c = 2; c <= 6; ++c) {
+          if (!IsCandidateCell(reused.Board, r, c)) continue;
+          if (std::bernoulli_distribution(0.3)(rng)) {
+            for (int stale = 0; stale < 20; ++stale) {
+              const auto k = std::uniform_int_distribution<std::size_t>(1, 300)(rng);
+              reused.SearchListA[k] = StalePattern(length, rng);
+              reused.SearchListB[k] = std::string(2 * length, '2');
+            }
+          }
+          emptied.SearchListA.ClearAll();
+          emptied.SearchListB.ClearAll();
+          SearchCell(reused, system_a, r, c, length, ScanDictionary);
+          SearchCell(emptied, system_b, r, c, length, ScanDictionary);
+          SCOPED_TRACE(::testing::Message() << "board " << board << " length " << length
+                                          << " cell " << r << c);
+          ASSERT_EQ(reused.PathCount, emptied.PathCount);
+          ASSERT_EQ(Live(reused), Live(emptied));
+          ASSERT_EQ(Found(reused), Found(emptied));
+          ++cells;
+        }
+      }
+      EXPECT_EQ(reused.ChosenWord, emptied.ChosenWord);
+      EXPECT_EQ(reused.ChosenPlace, emptied.ChosenPlace);
+      EXPECT_EQ(reused.ChosenCount, emptied.ChosenCount);
+      ASSERT_EQ(reused.HintEnd, emptied.HintEnd);
+      for (int i = 1; i <= reused.HintEnd; ++i) {
+        EXPECT_EQ(reused.HintWords[i], emptied.HintWords[i]);
+      }
+    }
+  }
+  EXPECT_GT(cells, 500);
+}
+
 // Patterns the board side never makes (no '-', several, other lengths)
 // still fit the same lines with either scan.
 TEST(ScanEquivalenceTest, OddPatternsFitTheSameLines) {
