@@ -41,10 +41,12 @@ void SearchCell(GameState& s, System& system, int row, int col, int length,
   ChooseAtCell(s, system, length);
 }
 
-void RunSearchPass(GameState& s, System& system, int length, ScanRoutine scan) {
+void RunSearchPass(GameState& s, System& system, int length, ScanRoutine scan,
+                   const BeforeCell& before_cell) {
   StartSearchPass(s);
   for (int r = 2; r <= 6; ++r) {
     for (int c = 2; c <= 6; ++c) {
+      if (before_cell) before_cell((r - 2) * 5 + c - 1);
       if (IsCandidateCell(s.Board, r, c)) SearchCell(s, system, r, c, length, scan);
     }
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/board.h"
 #include "core/game_state.h"
 #include "platform/system.h"
@@ -24,8 +26,13 @@ void SearchCell(GameState& s, System& system, int row, int col, int length);
 void SearchCell(GameState& s, System& system, int row, int col, int length,
                 ScanRoutine scan);
 
-// One pass over the 25 cells at `length`, without drawing.
-void RunSearchPass(GameState& s, System& system, int length, ScanRoutine scan);
+// Called before each of the 25 cells of a pass with its number 1..25, in
+// the pass's order: rows top to bottom, each left to right.
+using BeforeCell = std::function<void(int cell_number)>;
+
+// One pass over the 25 cells at `length`.
+void RunSearchPass(GameState& s, System& system, int length, ScanRoutine scan,
+                   const BeforeCell& before_cell = nullptr);
 
 // The passes of a turn without drawing: from `level` down, ending with the
 // first pass that chose a word or after two letters. WordLength is left at

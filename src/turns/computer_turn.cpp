@@ -6,6 +6,7 @@
 #include "core/messages.h"
 #include "screen/board_view.h"
 #include "screen/panel.h"
+#include "search/dictionary/dictionary_scan.h"
 #include "search/search_pass.h"
 #include "turns/progress_line.h"
 #include "turns/word_judge.h"
@@ -37,15 +38,9 @@ std::string_view TakeBackLine(const GameState& s) {
 // One pass of the search at the current WordLength, with its progress marks;
 // afterwards the hint column of the pass is shown.
 void SearchPass(GameState& s, Platform& p) {
-  StartSearchPass(s);
   ClearProgressLine(p.canvas);
-  for (int r = 2; r <= 6; ++r) {
-    for (int c = 2; c <= 6; ++c) {
-      s.SearchListA.Clear(1, s.SearchListA.Size());
-      DrawProgressMarks(p.canvas, (r - 2) * 5 + c - 1);
-      if (IsCandidateCell(s.Board, r, c)) SearchCell(s, p.system, r, c, s.WordLength);
-    }
-  }
+  RunSearchPass(s, p.system, s.WordLength, ScanDictionary,
+                [&](int cell) { DrawProgressMarks(p.canvas, cell); });
   DrawFullProgressBar(p.canvas);
   s.HintsSorted = 0;
   DrawBoard(s, p.canvas);
