@@ -32,9 +32,10 @@ struct GameState {
   BoardGrid Board;
   BoardGrid SavedBoard;
 
-  // Word lists.
-  WordList<20> ComputerWords;
-  WordList<20> PlayerWords;
+  // Word lists. Each side plays at most one word per empty cell: 20 after a
+  // full start word, but up to 24 when the start word was left short.
+  WordList<24> ComputerWords;
+  WordList<24> PlayerWords;
   WordList<200, true> FoundWords;
   WordList<200, true> FoundPlaces;
   WordList<400, true> HintWords;

@@ -22,6 +22,15 @@ void TakeBack(GameState& s, Canvas& canvas) {
   canvas.Rectangle(0, 0, 600, 550);
   s.HintsSorted = 1;
   s.Board = s.SavedBoard;
+  // A letter placed since the computer's move went with the old board: the
+  // move being entered goes too.
+  s.LetterPlaced = 0;
+  s.NewRow = 0;
+  s.NewCol = 0;
+  s.TracedLetters.ClearAll();
+  s.TracedPath.clear();
+  s.TracedCount = 0;
+  s.NewLetterTraced = false;
 
   DrawBoard(s, canvas);
   DrawPanel(s, canvas);

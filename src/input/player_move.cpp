@@ -76,6 +76,7 @@ void HandOver(GameState& s, Platform& p) {
   // Kept so that a refused word leaves the take-back as it was before it.
   const BoardGrid saved_before = s.SavedBoard;
   const int take_back_before = s.TakeBackState;
+  const std::size_t computer_words_before = s.ComputerWords.Used();
 
   s.InputEnabled = false;
   s.SavedBoard = s.Board;
@@ -86,6 +87,10 @@ void HandOver(GameState& s, Platform& p) {
   if (s.Command == CmdSubmit && !s.WordAccepted) {
     s.SavedBoard = saved_before;
     s.TakeBackState = take_back_before;
+  } else if (s.ComputerWords.Used() == computer_words_before) {
+    // The game ended without a computer word: its older word no longer
+    // matches the saved board, so nothing can be taken back.
+    s.TakeBackState = 2;
   }
   s.InputEnabled = true;
   ClearTrace(s);

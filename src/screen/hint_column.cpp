@@ -1,5 +1,7 @@
 #include "screen/hint_column.h"
 
+#include "core/played_words.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <utility>
@@ -49,9 +51,7 @@ void SortDescending(WordList<400, true>& hints, int n) {
 }
 
 bool HintDropped(const GameState& s, const std::string& word) {
-  return s.ComputerWords.Contains(word, s.ComputerWords.kCapacity) ||
-         s.PlayerWords.Contains(word, s.PlayerWords.kCapacity) ||
-         word == s.StartWord || word.size() < 2 || word[0] == kMark;
+  return IsPlayed(s, word) || word.size() < 2 || word[0] == kMark;
 }
 
 // Keeps the surviving entries 1..n in HintScratch; returns their number.

@@ -22,7 +22,7 @@ void Beeps(GameState& s, Platform& p, int count) {
   for (int i = 0; i < count; ++i) p.system.Beep();
 }
 
-int LetterCount(const WordList<20>& words) {
+int LetterCount(const WordList<24>& words) {
   int letters = 0;
   for (std::size_t i = 1; i <= words.Used(); ++i) {
     letters += static_cast<int>(words[i].size());

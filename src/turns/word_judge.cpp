@@ -4,6 +4,7 @@
 
 #include "core/cp1251_literal.h"
 #include "core/messages.h"
+#include "core/played_words.h"
 #include "screen/board_view.h"
 #include "screen/panel.h"
 #include "turns/progress_line.h"
@@ -19,15 +20,6 @@ std::string WordLine(std::string_view head, const std::string& word) {
   std::string line = std::string(head) + word;
   if (line.size() < 26) line.append(26 - line.size(), ' ');
   return line;
-}
-
-bool AlreadyPlayed(const GameState& s, const std::string& word) {
-  for (std::size_t k = 1; k <= 20; ++k) {
-    if (word == s.ComputerWords[k] || word == s.PlayerWords[k] || word == s.StartWord) {
-      return true;
-    }
-  }
-  return false;
 }
 
 bool InDictionary(GameState& s, const std::string& word) {
@@ -91,7 +83,7 @@ void JudgeWord(GameState& s, Platform& p) {
   s.WorkWord.clear();
   for (std::size_t i = 1; i <= s.TracedLetters.Used(); ++i) s.WorkWord += s.TracedLetters[i];
 
-  if (AlreadyPlayed(s, s.WorkWord)) {
+  if (IsPlayed(s, s.WorkWord)) {
     Refuse(s, p);
   } else {
     Accept(s, p);

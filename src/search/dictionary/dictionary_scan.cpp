@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/played_words.h"
 #include "search/dictionary/scan_index.h"
 
 namespace vorta {
@@ -13,11 +14,6 @@ namespace {
 constexpr int kMaxDraws = 40;
 // The hint list takes the words of the first 194 matches of a cell.
 constexpr int kHintCopyLimit = 194;
-
-bool IsPlayed(const GameState& s, const std::string& word) {
-  return s.ComputerWords.Contains(word, 20) || s.PlayerWords.Contains(word, 20) ||
-         word == s.StartWord;
-}
 
 }  // namespace
 

@@ -53,7 +53,7 @@ void ScanDictionaryByLines(GameState& s, int length) {
   std::size_t count = 0;
   while (!reader.Eof()) {
     reader.ReadLine(s.LineText);
-    if (s.LineText.size() == size) {
+    if (s.LineText.size() == size && IsCapitalWord(s.LineText)) {
       for (int k = 1; k <= s.PatternCount; ++k) {
         if (!PatternFits(s.SearchListA[k], s.LineText)) continue;
         ++s.FoundCount;

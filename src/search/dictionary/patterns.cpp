@@ -83,7 +83,10 @@ void FilterPatterns(GameState& s, int length) {
           if (s.SearchListA[j] == pattern) MarkDead(s.SearchListA[j], length);
         }
       }
-      if (pattern.size() != 3) MarkDead(pattern, length);
+      // A '-' typed into the start word is no second new letter.
+      if (pattern.size() != 3 || std::count(pattern.begin(), pattern.end(), '-') != 1) {
+        MarkDead(pattern, length);
+      }
     }
     return;
   }

@@ -33,7 +33,10 @@ LengthIndex::LengthIndex(const DictionaryText& text, int length) : length_(lengt
   lines_examined_ = limit == 0 ? text.LineCount() : std::min(limit, text.LineCount());
   const auto size = static_cast<std::size_t>(length);
   for (std::size_t i = 0; i < lines_examined_; ++i) {
-    if (text.Line(i).size() == size) lines_.push_back(static_cast<std::uint32_t>(i));
+    const std::string_view line = text.Line(i);
+    if (line.size() == size && IsCapitalWord(line)) {
+      lines_.push_back(static_cast<std::uint32_t>(i));
+    }
   }
   lines_.shrink_to_fit();
   if (length < 1 || length > kMaxKeyedLength || lines_.empty()) return;
