@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/game_state.h"
+
+namespace vorta::testing {
+
+// Rules that hold of the state between any two window events, whatever came
+// before. Returns one line per broken rule; empty when all hold.
+std::vector<std::string> StateFaults(const GameState& s, bool edit_visible);
+
+// Follows one program run from event to event and checks that the board and
+// the word lists agree:
+// - while Edit1 is shown the board is empty and no word is listed;
+// - every listed word (player's or computer's) lies on the board along the
+//   path it was played on, and was new when it was played;
+// - the occupied inner cells are exactly the start word's cells, the new
+//   cell of every listed word and, while tracing, the player's new letter;
+// - a computer word put exactly one new letter on the board, and a take-back
+//   takes that letter off again;
+// - the end of a game shows both sides' letter counts.
+class GameTracker {
+ public:
+  // Call right before every event.
+  void Before(const GameState& s, bool edit_visible);
+  // Call right after it: returns the faults found, StateFaults included.
+  std::vector<std::string> After(const GameState& s, bool edit_visible);
+
+ private:
+  struct Cell {
+    int row = 0;
+    int col = 0;
+    bool operator==(const Cell&) const = default;
+  };
+  struct PlayedWord {
+    std::string word;
+    std::string path;
+    Cell placed;  // the cell its new letter went into
+  };
+  struct Snapshot {
+    BoardGrid board;
+    std::vector<std::string> computer_words;
+    std::vector<std::string> player_words;
+    std::string traced_word;
+    std::string traced_path;
+    Cell new_cell;
+    int letter_placed = 0;
+    int word_length = 0;
+    bool game_over = false;
+    bool edit_visible = false;
+  };
+
+  void Reset();
+  void FollowComputerWords(const GameState& s, std::vector<std::string>& faults);
+  void FollowPlayerWords(const GameState& s, std::vector<std::string>& faults);
+  void CheckBoardAgainstWords(const GameState& s, std::vector<std::string>& faults) const;
+  void CheckGameEnd(const GameState& s, std::vector<std::string>& faults) const;
+
+  Snapshot before_;
+  std::vector<Cell> start_cells_;
+  std::string start_row_;  // row 4 as the start word left it
+  std::vector<PlayedWord> player_;
+  std::vector<PlayedWord> computer_;
+};
+
+// The inner board as five rows of text, '.' for an empty cell, for messages.
+std::string DescribeBoard(const BoardGrid& board);
+
+}  // namespace vorta::testing
