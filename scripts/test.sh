@@ -18,7 +18,7 @@ run_tree() {
 }
 
 echo "== Tests"
-run_tree build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run_tree build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORTA_BUILD_QT=ON -DVORTA_BUILD_TESTS=ON -DVORTA_BUILD_BENCH=ON -DVORTA_SANITIZE=OFF
 
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-run_tree build-asan -DCMAKE_BUILD_TYPE=Debug -DVORTA_SANITIZE=ON -DVORTA_BUILD_BENCH=OFF
+run_tree build-asan -DCMAKE_BUILD_TYPE=Debug -DVORTA_SANITIZE=ON -DVORTA_BUILD_QT=ON -DVORTA_BUILD_TESTS=ON -DVORTA_BUILD_BENCH=OFF
