@@ -1,5 +1,7 @@
 #include "core/take_back.h"
 
+#include "core/move_entry.h"
+
 #include "screen/board_view.h"
 #include "screen/hint_column.h"
 #include "screen/panel.h"
@@ -24,13 +26,7 @@ void TakeBack(GameState& s, Canvas& canvas) {
   s.Board = s.SavedBoard;
   // A letter placed since the computer's move went with the old board: the
   // move being entered goes too.
-  s.LetterPlaced = 0;
-  s.NewRow = 0;
-  s.NewCol = 0;
-  s.TracedLetters.ClearAll();
-  s.TracedPath.clear();
-  s.TracedCount = 0;
-  s.NewLetterTraced = false;
+  DropMoveInProgress(s);
 
   DrawBoard(s, canvas);
   DrawPanel(s, canvas);

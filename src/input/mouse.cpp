@@ -5,6 +5,7 @@
 #include "core/cp1251_literal.h"
 #include "core/form.h"
 #include "core/messages.h"
+#include "core/move_entry.h"
 #include "core/take_back.h"
 #include "input/commands.h"
 #include "input/player_move.h"
@@ -73,13 +74,7 @@ void PickPanelLetter(GameState& s, Platform& p, int xi, int yi) {
   s.PanelRow = row;
   s.PanelCol = xi;
   s.PanelPicked = true;
-  s.TracedLetters.ClearAll();
-  s.TracedPath.clear();
-  s.LetterPlaced = 0;
-  s.TracedCount = 0;
-  s.NewRow = 0;
-  s.NewCol = 0;
-  s.NewLetterTraced = false;
+  DropMoveInProgress(s);
   PlayerMoveStep(s, p);
 }
 

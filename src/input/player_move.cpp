@@ -4,6 +4,7 @@
 
 #include "core/cp1251_literal.h"
 #include "core/messages.h"
+#include "core/move_entry.h"
 #include "screen/board_view.h"
 #include "screen/panel.h"
 #include "turns/computer_turn.h"
@@ -55,21 +56,11 @@ void ShowInstructions(GameState& s, Canvas& canvas) {
   DrawBoard(s, canvas);
 }
 
-void ClearTrace(GameState& s) {
-  s.TracedLetters.ClearAll();
-  s.TracedPath.clear();
-  s.TracedCount = 0;
-  s.NewLetterTraced = false;
-}
-
 // Takes the new letter off the board and goes back to placing.
 void WithdrawLetter(GameState& s, Canvas& canvas) {
   s.Board(s.NewRow, s.NewCol) = kEmpty;
   DrawBoard(s, canvas);
-  ClearTrace(s);
-  s.LetterPlaced = 0;
-  s.NewRow = 0;
-  s.NewCol = 0;
+  DropMoveInProgress(s);
 }
 
 void HandOver(GameState& s, Platform& p) {
@@ -93,10 +84,7 @@ void HandOver(GameState& s, Platform& p) {
     s.TakeBackState = 2;
   }
   s.InputEnabled = true;
-  ClearTrace(s);
-  s.LetterPlaced = 0;
-  s.NewRow = 0;
-  s.NewCol = 0;
+  DropMoveInProgress(s);
 }
 
 void ShowWaiting(GameState& s, Canvas& canvas, std::string_view middle) {
