@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/game_state.h"
+#include "state/game_state.h"
 #include "platform/cp1251.h"
 #include "platform/std_system.h"
 #include "search/board/path_enumeration.h"
@@ -20,7 +20,7 @@
 #include "search/dictionary/literal_scan.h"
 #include "search/dictionary/patterns.h"
 #include "search/dictionary/scan_index.h"
-#include "search/search_pass.h"
+#include "search/pass/search_pass.h"
 #include "stand_in_dictionary.h"
 
 namespace vorta::bench {

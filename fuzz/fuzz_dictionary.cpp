@@ -11,16 +11,16 @@
 #include <string_view>
 #include <vector>
 
-#include "core/game_state.h"
+#include "state/game_state.h"
 #include "fuzz_work_dir.h"
 #include "search/board/path_enumeration.h"
 #include "search/dictionary/dictionary_scan.h"
 #include "search/dictionary/literal_scan.h"
 #include "search/dictionary/patterns.h"
-#include "search/search_pass.h"
+#include "search/pass/search_pass.h"
 #include "platform/headless/fake_system.h"
 #include "test_support.h"
-#include "turns/dictionary_text.h"
+#include "dictionary/dictionary_text.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_state.h"
+#include "state/game_state.h"
 #include "fuzz_work_dir.h"
 #include "input/keyboard.h"
 #include "support/game_driver.h"

@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "core/game_form.h"
+#include "form/game_form.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_system.h"
 #include "platform/qt/qt_window.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/cp1251_literal.h"
-#include "core/form.h"
-#include "core/game_state.h"
-#include "core/new_game.h"
+#include "state/cp1251_literal.h"
+#include "form/form.h"
+#include "state/game_state.h"
+#include "game/new_game.h"
 #include "platform/headless/headless_platform.h"
 #include "test_support.h"
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "core/game_form.h"
-#include "core/game_state.h"
+#include "form/game_form.h"
+#include "state/game_state.h"
 #include "platform/cp1251.h"
 #include "platform/headless/fake_system.h"
 #include "platform/platform.h"

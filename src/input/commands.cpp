@@ -1,7 +1,8 @@
 #include "input/commands.h"
 
-#include "core/messages.h"
-#include "core/new_game.h"
+#include "state/status_texts.h"
+#include "game/new_game.h"
+#include "screen/pause.h"
 #include "screen/board_view.h"
 #include "screen/panel.h"
 

@@ -1,8 +1,8 @@
 #include "input/keyboard.h"
 
-#include "core/form.h"
-#include "core/letter_table.h"
-#include "core/take_back.h"
+#include "game/program_end.h"
+#include "state/letter_table.h"
+#include "game/take_back.h"
 #include "input/commands.h"
 #include "input/player_move.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/game_state.h"
+#include "state/game_state.h"
 #include "platform/platform.h"
 
 namespace vorta {

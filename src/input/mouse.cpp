@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "core/cp1251_literal.h"
-#include "core/form.h"
-#include "core/messages.h"
-#include "core/move_entry.h"
-#include "core/take_back.h"
+#include "state/cp1251_literal.h"
+#include "game/program_end.h"
+#include "state/status_texts.h"
+#include "state/move_entry.h"
+#include "game/take_back.h"
 #include "input/commands.h"
 #include "input/player_move.h"
 #include "screen/board_view.h"

@@ -2,9 +2,10 @@
 
 #include <string>
 
-#include "core/cp1251_literal.h"
-#include "core/messages.h"
-#include "core/move_entry.h"
+#include "state/cp1251_literal.h"
+#include "state/status_texts.h"
+#include "state/move_entry.h"
+#include "screen/pause.h"
 #include "screen/board_view.h"
 #include "screen/panel.h"
 #include "turns/computer_turn.h"

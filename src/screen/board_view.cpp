@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "core/cp1251_literal.h"
-#include "core/messages.h"
+#include "state/cp1251_literal.h"
+#include "state/status_texts.h"
+#include "screen/calibration.h"
 #include "screen/hint_column.h"
 #include "screen/panel.h"
 #include "screen/screen_layout.h"

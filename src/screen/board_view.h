@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/game_state.h"
+#include "state/game_state.h"
 #include "platform/canvas.h"
 #include "platform/platform.h"
 
@@ -15,9 +15,6 @@ void FormPaint(GameState& s, Platform& p);
 // the status lines.
 void DrawBoard(GameState& s, Canvas& canvas);
 
-// Counts probe outputs for about three seconds to fix PauseCalibration, then
-// shows the intro message.
-void CalibratePause(GameState& s, Platform& p);
 
 // Draws the three status lines at their places with the current colours.
 void DrawStatusLines(const GameState& s, Canvas& canvas);

@@ -1,6 +1,6 @@
 #include "screen/hint_column.h"
 
-#include "core/played_words.h"
+#include "state/played_words.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/game_state.h"
+#include "state/game_state.h"
 #include "platform/canvas.h"
 
 namespace vorta {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/cp1251_literal.h"
+#include "state/cp1251_literal.h"
 #include "screen/board_view.h"
 #include "screen/screen_layout.h"
 
@@ -144,13 +144,6 @@ void DrawInnerLines(Canvas& canvas) {
   for (const auto& underline : kUnderlines) DrawSegment(canvas, underline);
 }
 
-void RunPause(GameState& s, Canvas& canvas, double limit) {
-  s.PauseCounter = 0;
-  while (s.PauseCounter < limit) {
-    s.PauseCounter += 1;
-    canvas.TextOut(kProbeX, kProbeY, kProbeMark);
-  }
-}
 
 }  // namespace
 
@@ -165,10 +158,5 @@ void DrawPanel(GameState& s, Canvas& canvas) {
   DrawInnerLines(canvas);
 }
 
-void ProbePause(GameState& s, Canvas& canvas, double divisor) {
-  RunPause(s, canvas, std::trunc(s.PauseCalibration / divisor) + 1);
-}
-
-void ProbePause(GameState& s, Canvas& canvas) { RunPause(s, canvas, s.PauseCalibration); }
 
 }  // namespace vorta

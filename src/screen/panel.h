@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/game_state.h"
+#include "state/game_state.h"
 #include "platform/canvas.h"
 
 namespace vorta {
@@ -9,10 +9,5 @@ namespace vorta {
 // white.
 void DrawPanel(GameState& s, Canvas& canvas);
 
-// The calibrated pause: Trunc(PauseCalibration / divisor) + 1 probe outputs
-// of "*" at (0, 0).
-void ProbePause(GameState& s, Canvas& canvas, double divisor);
-// The long pause: PauseCalibration probe outputs.
-void ProbePause(GameState& s, Canvas& canvas);
 
 }  // namespace vorta

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/game_state.h"
+#include "state/game_state.h"
 
 // Fixed pixel positions of the screen, shared by the screen's own files.
 namespace vorta::layout {

@@ -2,12 +2,13 @@
 
 #include <string>
 
-#include "core/cp1251_literal.h"
-#include "core/messages.h"
+#include "state/cp1251_literal.h"
+#include "state/status_texts.h"
+#include "screen/pause.h"
 #include "screen/board_view.h"
 #include "screen/panel.h"
 #include "search/dictionary/dictionary_scan.h"
-#include "search/search_pass.h"
+#include "search/pass/search_pass.h"
 #include "turns/progress_line.h"
 #include "turns/word_judge.h"
 

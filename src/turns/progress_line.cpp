@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/cp1251_literal.h"
+#include "state/cp1251_literal.h"
 #include "platform/color.h"
 
 namespace vorta {

@@ -2,9 +2,10 @@
 
 #include <string>
 
-#include "core/cp1251_literal.h"
-#include "core/messages.h"
-#include "core/played_words.h"
+#include "state/cp1251_literal.h"
+#include "state/status_texts.h"
+#include "state/played_words.h"
+#include "screen/pause.h"
 #include "screen/board_view.h"
 #include "screen/panel.h"
 #include "turns/progress_line.h"

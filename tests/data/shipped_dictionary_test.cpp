@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/cp1251_literal.h"
+#include "state/cp1251_literal.h"
 #include "platform/cp1251.h"
 
 namespace vorta {

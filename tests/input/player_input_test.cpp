@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/take_back.h"
+#include "game/take_back.h"
 #include "game_fixture.h"
 #include "input/keyboard.h"
 #include "input/mouse.h"

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "core/cp1251_literal.h"
-#include "core/form.h"
-#include "core/game_state.h"
+#include "state/cp1251_literal.h"
+#include "form/form.h"
+#include "state/game_state.h"
 #include "platform/color.h"
 #include "platform/cp1251.h"
 #include "platform/headless/fake_edit_box.h"

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "core/cp1251_literal.h"
-#include "core/game_form.h"
+#include "state/cp1251_literal.h"
+#include "form/game_form.h"
 #include "platform/headless/fake_system.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_window.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "core/messages.h"
+#include "state/status_texts.h"
 #include "screen/board_view.h"
 #include "screen_fixture.h"
 

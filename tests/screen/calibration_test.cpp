@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/messages.h"
-#include "screen/board_view.h"
+#include "state/status_texts.h"
+#include "screen/calibration.h"
 #include "screen_fixture.h"
 
 namespace vorta {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "screen/pause.h"
 #include "screen/panel.h"
 #include "screen_fixture.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/cp1251_literal.h"
-#include "core/game_state.h"
+#include "state/cp1251_literal.h"
+#include "state/game_state.h"
 #include "platform/headless/headless_platform.h"
 
 namespace vorta::testing {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "core/cp1251_literal.h"
-#include "core/letter_table.h"
+#include "state/cp1251_literal.h"
+#include "state/letter_table.h"
 #include "input/keyboard.h"
 
 namespace vorta::testing {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/board.h"
+#include "state/board.h"
 #include "support/game_driver.h"
 
 namespace vorta::testing {

@@ -7,7 +7,7 @@
 
 #include "support/game_driver.h"
 #include "test_support.h"
-#include "turns/dictionary_text.h"
+#include "dictionary/dictionary_text.h"
 
 namespace vorta::testing {
 namespace {

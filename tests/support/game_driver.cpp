@@ -1,8 +1,8 @@
 #include "support/game_driver.h"
 
-#include "core/form.h"
-#include "core/letter_table.h"
-#include "core/new_game.h"
+#include "form/form.h"
+#include "state/letter_table.h"
+#include "game/new_game.h"
 #include "input/keyboard.h"
 #include "input/mouse.h"
 #include "platform/cp1251.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_state.h"
+#include "state/game_state.h"
 #include "platform/headless/fake_edit_box.h"
 #include "platform/headless/fake_system.h"
 #include "platform/platform.h"

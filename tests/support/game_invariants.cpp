@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/cp1251_literal.h"
+#include "state/cp1251_literal.h"
 #include "platform/cp1251.h"
 
 namespace vorta::testing {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_state.h"
+#include "state/game_state.h"
 
 namespace vorta::testing {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/cp1251_literal.h"
+#include "state/cp1251_literal.h"
 
 namespace vorta::testing {
 

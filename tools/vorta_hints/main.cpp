@@ -11,7 +11,7 @@
 #include "platform/headless/recording_canvas.h"
 #include "platform/std_system.h"
 #include "screen/board_view.h"
-#include "search/search_pass.h"
+#include "search/pass/search_pass.h"
 
 namespace vorta::hints {
 namespace {

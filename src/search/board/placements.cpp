@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_state.h"
+#include "state/game_state.h"
 #include "search/board/glyphs.h"
 #include "search/board/shape_catalogue.h"
 

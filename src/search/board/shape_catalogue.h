@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <span>
 
-#include "core/game_state.h"
+#include "state/game_state.h"
 
 namespace vorta {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/played_words.h"
+#include "state/played_words.h"
 #include "search/dictionary/scan_index.h"
 
 namespace vorta {

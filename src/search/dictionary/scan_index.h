@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "turns/dictionary_text.h"
+#include "dictionary/dictionary_text.h"
 
 namespace vorta {
 

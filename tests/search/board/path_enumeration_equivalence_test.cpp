@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "core/game_state.h"
+#include "state/game_state.h"
 #include "search/board/glyphs.h"
 #include "search/board/path_enumeration.h"
 #include "search/board/shape_catalogue.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/game_state.h"
+#include "state/game_state.h"
 #include "search/board/glyphs.h"
 #include "search/board/shape_catalogue.h"
 #include "search/board/shapes.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/cp1251_literal.h"
-#include "core/game_state.h"
+#include "state/cp1251_literal.h"
+#include "state/game_state.h"
 #include "platform/headless/fake_system.h"
 #include "search/dictionary/dictionary_scan.h"
 

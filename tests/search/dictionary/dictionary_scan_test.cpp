@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
-#include "core/cp1251_literal.h"
-#include "core/game_state.h"
+#include "state/cp1251_literal.h"
+#include "state/game_state.h"
 #include "search/dictionary/dictionary_scan.h"
 #include "search/dictionary/literal_scan.h"
-#include "search/search_pass.h"
+#include "search/pass/search_pass.h"
 #include "test_support.h"
 
 namespace vorta {

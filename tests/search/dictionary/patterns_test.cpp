@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/cp1251_literal.h"
-#include "core/game_state.h"
+#include "state/cp1251_literal.h"
+#include "state/game_state.h"
 #include "search/dictionary/patterns.h"
 
 namespace vorta {

@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "core/game_state.h"
+#include "state/game_state.h"
 #include "platform/headless/fake_system.h"
 #include "search/dictionary/dictionary_scan.h"
 #include "search/dictionary/literal_scan.h"
 #include "search/dictionary/scan_index.h"
-#include "search/search_pass.h"
+#include "search/pass/search_pass.h"
 #include "test_support.h"
 
 namespace vorta {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/cp1251_literal.h"
+#include "state/cp1251_literal.h"
 #include "test_support.h"
 
 namespace vorta {

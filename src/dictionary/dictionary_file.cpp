@@ -1,0 +1,59 @@
+#include "dictionary/dictionary_file.h"
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace vorta {
+
+TextFile::Stamp TextFile::StampOf(const std::string& name) {
+  struct stat info {};
+  Stamp stamp;
+  // Only a regular file is read; anything else reads as missing.
+  if (name.empty() || ::stat(name.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    return stamp;
+  }
+  stamp.exists = true;
+  stamp.size = static_cast<long long>(info.st_size);
+  stamp.mtime_ns = static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL +
+                   info.st_mtim.tv_nsec;
+  stamp.inode = static_cast<unsigned long long>(info.st_ino);
+  return stamp;
+}
+
+void TextFile::Reset() {
+  Close();
+  const Stamp stamp = StampOf(name_);
+  if (!stamp.exists) {
+    // A missing file reads as empty: open, but at its end at once.
+    cached_.reset();
+    text_ = DictionaryText::Empty();
+    return;
+  }
+  if (!cached_ || cached_name_ != name_ || !(cached_stamp_ == stamp)) {
+    std::ifstream in(name_, std::ios::binary);
+    std::string bytes;
+    if (in) {
+      bytes.assign(std::istreambuf_iterator<char>(in),
+                   std::istreambuf_iterator<char>());
+    }
+    cached_ = in.bad() ? DictionaryText::Empty()
+                       : DictionaryText::Parse(std::move(bytes));
+    cached_name_ = name_;
+    cached_stamp_ = stamp;
+  }
+  text_ = cached_;
+}
+
+std::string TextFile::ReadLine() {
+  if (Eof()) return std::string();
+  return std::string(text_->Line(next_++));
+}
+
+void TextFile::Close() {
+  text_.reset();
+  next_ = 0;
+}
+
+}  // namespace vorta

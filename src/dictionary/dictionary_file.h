@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "dictionary/dictionary_text.h"
+
+namespace vorta {
+
+// The text-file reader of the dictionary: bind a name, open at line 1, read
+// the next line, test for the end, close. Failures are silent: a file that
+// cannot be opened reads as empty.
+//
+// The file is held in memory. It is loaded at the first open and loaded again
+// when the file on disk changes, so every reader sees the file as it is now.
+class TextFile {
+ public:
+  void Assign(std::string name) { name_ = std::move(name); }
+  const std::string& Name() const { return name_; }
+
+  // Opens the file for reading at line 1; an open file is reopened.
+  void Reset();
+  // The next line without its line end; empty at the end of the file.
+  std::string ReadLine();
+  bool Eof() const { return !text_ || next_ >= text_->LineCount(); }
+  void Close();
+  bool IsOpen() const { return text_ != nullptr; }
+
+  // The lines as of the last open, or null while the file is closed.
+  const DictionaryText* Text() const { return text_.get(); }
+  const std::shared_ptr<const DictionaryText>& SharedText() const {
+    return text_;
+  }
+
+ private:
+  struct Stamp {
+    bool exists = false;
+    long long size = 0;
+    long long mtime_ns = 0;
+    unsigned long long inode = 0;
+    bool operator==(const Stamp&) const = default;
+  };
+  static Stamp StampOf(const std::string& name);
+
+  std::string name_;
+  std::shared_ptr<const DictionaryText> text_;
+  std::size_t next_ = 0;
+  // The last load, kept across Close so that a reopen of an unchanged file
+  // costs one stat.
+  std::shared_ptr<const DictionaryText> cached_;
+  std::string cached_name_;
+  Stamp cached_stamp_;
+};
+
+}  // namespace vorta

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "state/game_state.h"
+#include "platform/platform.h"
+
+namespace vorta {
+
+// The window's create event: canvas font, start-up values, empty board, new
+// game.
+void FormCreate(GameState& s, Platform& p);
+
+// The window's close event.
+void FormClose(GameState& s);
+
+
+}  // namespace vorta

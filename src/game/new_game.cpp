@@ -1,0 +1,107 @@
+#include "game/new_game.h"
+
+#include <string>
+
+#include "state/cp1251_literal.h"
+#include "state/letter_table.h"
+
+namespace vorta {
+namespace {
+
+constexpr int kContactX = 1;
+constexpr int kContactY = 529;
+constexpr std::string_view kContactLine =
+    " Если у Вас есть база слов - пишите на words@vorta.test!"_cp;
+constexpr int kEnterKey = 13;
+constexpr int kEscKey = 27;
+
+void DrawStatus(const GameState& s, Canvas& canvas) {
+  canvas.TextOut(33, 440, s.StatusLine1);
+  canvas.TextOut(33, 462, s.StatusLine2);
+  canvas.TextOut(33, 484, s.StatusLine3);
+}
+
+}  // namespace
+
+void ClearBoard(GameState& s, Platform& p) {
+  p.edit.Show();
+  s.Board.SetRow(1, "eeeeeee");
+  for (int r = 2; r <= 6; ++r) s.Board.SetRow(r, "e     e");
+  s.Board.SetRow(7, "eeeeeee");
+}
+
+void NewGame(GameState& s, Platform& p) {
+  DrawStatus(s, p.canvas);
+
+  p.system.Randomize();
+  const int line_number = static_cast<int>(p.system.Random() * 1000) + 1000;
+
+  s.DictFile.Assign("VORTAD.TXT");
+  s.DictFile.Reset();
+  for (int i = 1; i <= line_number; ++i) s.LineText = s.DictFile.ReadLine();
+  s.DictFile.Close();
+  s.StartWord = s.LineText;
+
+  s.PlayerWords.ClearAll();
+  s.ComputerWords.ClearAll();
+  s.FoundWords.Clear(1, 100);
+
+  s.WordAccepted = false;
+  s.ShowPlaceHelp = false;
+  s.PanelPicked = false;
+  s.MouseMode = false;
+  s.Command = CmdNone;
+  s.PlayerWordCount = 0;
+
+  s.MouseLetter = "0";
+  s.PanelRedraw = true;
+  s.InputEnabled = true;
+
+  s.LevelText = "5";
+  s.WordLength = 5;
+
+  s.TracedLetters.ClearAll();
+  s.NewLetterTraced = false;
+  s.TracedPath.clear();
+  s.LetterPlaced = 0;
+  s.TracedCount = 0;
+  s.NewRow = 0;
+  s.NewCol = 0;
+
+  s.CursorRow = 2;
+  s.CursorCol = 2;
+
+  s.PanelLetter.clear();
+  s.PanelRow = 0;
+  s.PanelCol = 0;
+  s.GameOver = false;
+}
+
+void Edit1KeyDown(GameState& s, Platform& p, int key) {
+  Canvas& canvas = p.canvas;
+  canvas.SetFontSize(12);
+  canvas.TextOut(kContactX, kContactY, kContactLine);
+  canvas.SetFontSize(14);
+
+  const std::string text = p.edit.Text();
+  // The line must fit the 51 cells that erase it.
+  static_assert(kContactLine.size() * 10 <= 51 * 11);
+  const bool accept = key == kEscKey || (key == kEnterKey && text.size() >= 5);
+  if (!accept) return;
+
+  p.edit.Hide();
+  s.Board.SetRow(4, ("e" + text + "e").substr(0, 7));
+  canvas.TextOut(kContactX, kContactY, std::string(51, ' '));
+
+  // Columns beyond the end of the entered text are blanks.
+  s.TextScratch.clear();
+  for (std::size_t i = 0; i < 5; ++i) {
+    const char typed = i < text.size() ? text[i] : ' ';
+    const char letter = LetterTable(typed);
+    s.TextScratch += letter != 0 ? letter : typed;
+  }
+  s.Board.SetRow(4, "e" + s.TextScratch + "e");
+  s.StartWord = s.TextScratch;
+}
+
+}  // namespace vorta

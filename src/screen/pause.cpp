@@ -1,0 +1,26 @@
+#include "screen/pause.h"
+
+#include <cmath>
+
+#include "screen/screen_layout.h"
+
+namespace vorta {
+namespace {
+
+void RunPause(GameState& s, Canvas& canvas, double limit) {
+  s.PauseCounter = 0;
+  while (s.PauseCounter < limit) {
+    s.PauseCounter += 1;
+    canvas.TextOut(layout::kProbeX, layout::kProbeY, layout::kProbeMark);
+  }
+}
+
+}  // namespace
+
+void ProbePause(GameState& s, Canvas& canvas, double divisor) {
+  RunPause(s, canvas, std::trunc(s.PauseCalibration / divisor) + 1);
+}
+
+void ProbePause(GameState& s, Canvas& canvas) { RunPause(s, canvas, s.PauseCalibration); }
+
+}  // namespace vorta

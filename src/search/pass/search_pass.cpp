@@ -1,0 +1,64 @@
+#include "search/pass/search_pass.h"
+
+#include <cstddef>
+
+#include "search/board/path_enumeration.h"
+#include "search/dictionary/dictionary_scan.h"
+#include "search/dictionary/patterns.h"
+
+namespace vorta {
+
+bool IsCandidateCell(const BoardGrid& b, int row, int col) {
+  return BoardGrid::IsInner(row, col) && b(row, col) == kEmpty && b.TouchesLetter(row, col);
+}
+
+void StartSearchPass(GameState& s) {
+  s.ShapeCodes.ClearAll();
+  s.ChosenCount = 0;
+  s.FoundCount = 0;
+  s.HintWords.Clear(1, 300);
+  s.HintScratch.Clear(1, 300);
+  s.HintEnd = 0;
+}
+
+void SearchCell(GameState& s, System& system, int row, int col, int length) {
+  SearchCell(s, system, row, col, length, ScanDictionary);
+}
+
+void SearchCell(GameState& s, System& system, int row, int col, int length,
+                ScanRoutine scan) {
+  s.SearchRow = row;
+  s.SearchCol = col;
+  // The mirroring counts the pairs up to the first empty pattern, and the
+  // steps read nothing above the pairs and their mirror images: with the
+  // entry after the board side's emptied, they work as on emptied lists.
+  const auto written = static_cast<std::size_t>(ListPathsWritten(s, length));
+  if (written < s.SearchListA.Size()) s.SearchListA[written + 1].clear();
+  MirrorPatterns(s, length);
+  FilterPatterns(s, length);
+  CompactPatterns(s, length);
+  scan(s, length);
+  ChooseAtCell(s, system, length);
+}
+
+void RunSearchPass(GameState& s, System& system, int length, ScanRoutine scan,
+                   const BeforeCell& before_cell) {
+  StartSearchPass(s);
+  for (int r = 2; r <= 6; ++r) {
+    for (int c = 2; c <= 6; ++c) {
+      if (before_cell) before_cell((r - 2) * 5 + c - 1);
+      if (IsCandidateCell(s.Board, r, c)) SearchCell(s, system, r, c, length, scan);
+    }
+  }
+}
+
+bool RunTurnSearch(GameState& s, System& system, int level, ScanRoutine scan) {
+  for (int length = level; length >= 2; --length) {
+    s.WordLength = length;
+    RunSearchPass(s, system, length, scan);
+    if (s.ChosenCount != 0) return true;
+  }
+  return false;
+}
+
+}  // namespace vorta

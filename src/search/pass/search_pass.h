@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+
+#include "state/board.h"
+#include "state/game_state.h"
+#include "platform/system.h"
+
+namespace vorta {
+
+// The search of one pass of the computer's turn, without any drawing.
+
+// The dictionary scan a cell uses: ScanDictionary, or the line-by-line
+// reference ScanDictionaryByLines.
+using ScanRoutine = void (*)(GameState& s, int length);
+
+// An empty inner cell with a letter above, below, left or right of it.
+bool IsCandidateCell(const BoardGrid& b, int row, int col);
+
+// A pass starts afresh: no template, no choice, no matches, no hints.
+void StartSearchPass(GameState& s);
+
+// One candidate cell at one length: the board side, the pattern steps, the
+// scan and the choice.
+void SearchCell(GameState& s, System& system, int row, int col, int length);
+void SearchCell(GameState& s, System& system, int row, int col, int length,
+                ScanRoutine scan);
+
+// Called before each of the 25 cells of a pass with its number 1..25, in
+// the pass's order: rows top to bottom, each left to right.
+using BeforeCell = std::function<void(int cell_number)>;
+
+// One pass over the 25 cells at `length`.
+void RunSearchPass(GameState& s, System& system, int length, ScanRoutine scan,
+                   const BeforeCell& before_cell = nullptr);
+
+// The passes of a turn without drawing: from `level` down, ending with the
+// first pass that chose a word or after two letters. WordLength is left at
+// the length of the last pass; returns whether a word was chosen.
+bool RunTurnSearch(GameState& s, System& system, int level, ScanRoutine scan);
+
+}  // namespace vorta

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <string>
+
+#include "state/board.h"
+#include "state/word_list.h"
+#include "dictionary/dictionary_file.h"
+
+namespace vorta {
+
+// Command codes handed to the player-move routine.
+enum CommandCode : int {
+  CmdNone = 0,
+  CmdRight = 4,
+  CmdUp = 5,
+  CmdEnter = 13,
+  CmdLeft = 19,
+  CmdDown = 24,
+  CmdEsc = 27,
+  CmdSpace = 32,
+  CmdSubmit = 3222,
+};
+
+// All state of the program: one record for the life of the process, read and
+// written by the form's handlers and the routines they call. Strings are
+// Windows-1251 bytes. Lists are indexed from 1.
+//
+// The lists that the search can overfill (the pattern lists, the matches and
+// the hints) grow past their nominal capacity instead of dropping entries.
+struct GameState {
+  // The board and its copy taken before every computer turn.
+  BoardGrid Board;
+  BoardGrid SavedBoard;
+
+  // Word lists. Each side plays at most one word per empty cell: 20 after a
+  // full start word, but up to 24 when the start word was left short.
+  WordList<24> ComputerWords;
+  WordList<24> PlayerWords;
+  WordList<200, true> FoundWords;
+  WordList<200, true> FoundPlaces;
+  WordList<400, true> HintWords;
+  WordList<400, true> HintScratch;
+  WordList<10> TracedLetters;
+  WordList<7> ShapeCodes;
+  WordList<200, true> SearchListA;
+  WordList<200, true> SearchListB;
+  WordList<200, true> SearchListC;
+  WordList<200, true> SearchListD;
+
+  // Strings.
+  std::string StartWord;
+  std::string TracedPath;
+  std::string WorkWord;
+  std::string ChosenWord;
+  std::string ChosenPlace;
+  std::string StatusLine1;
+  std::string StatusLine2;
+  std::string StatusLine3;
+  std::string LevelText;
+  std::string PanelLetter;
+  std::string MouseLetter;
+  std::string KeyLetter;
+  std::string LineText;
+  std::string TextScratch;
+
+  // Bytes and flags.
+  int WordLength = 0;
+  int TakeBackState = 0;
+  int BoardTop = 0;
+  int BoardLeft = 0;
+  bool IntroDone = false;
+  bool InputEnabled = false;
+  bool GameOver = false;
+  bool SoundOn = false;
+  bool PanelRedraw = false;
+  bool NewLetterTraced = false;
+  bool WordAccepted = false;
+  bool ShowPlaceHelp = false;
+  bool GameEndedThisTurn = false;
+  bool PanelPicked = false;
+  bool MouseMode = false;
+  bool LetterKey = false;
+  unsigned char KeyChar = 0;
+
+  // Integers.
+  int LetterPlaced = 0;
+  int NewRow = 0;
+  int NewCol = 0;
+  int CursorRow = 0;
+  int CursorCol = 0;
+  int TracedCount = 0;
+  int Command = CmdNone;
+  int PlayerWordCount = 0;
+  int FoundCount = 0;
+  int HintEnd = 0;
+  int HintShown = 0;
+  int HintsSorted = 0;
+  int PathRow = 0;
+  int PathCol = 0;
+  int PanelRow = 0;
+  int PanelCol = 0;
+  int MarkRow = 0;
+  int MarkCol = 0;
+  int ClockSecond = 0;
+  int StartSecond = 0;
+  int SecondAdjust = 0;
+
+  // The pause.
+  double PauseCalibration = 0.0;
+  double PauseCounter = 0.0;
+
+  // The computer's turn and its search.
+  bool TurnJudged = false;
+  bool ShorterPass = false;
+  int ChosenCount = 0;
+  int SearchRow = 0;
+  int SearchCol = 0;
+  int ShapeNumber = 0;
+  int PathCount = 0;
+  // Pairs after mirroring, then live patterns after compaction. Wider than a
+  // byte: a crowded five-letter search mirrors to more than 255 pairs.
+  int PatternCount = 0;
+
+  // The dictionary, VORTAD.TXT in the current directory.
+  TextFile DictFile;
+};
+
+}  // namespace vorta
