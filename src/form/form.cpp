@@ -7,7 +7,7 @@ namespace vorta {
 
 void FormCreate(GameState& s, Platform& p) {
   s.HintShown = 0;
-  s.TakeBackState = 1;
+  s.TakeBackState = TakeBackAllowed;
   s.IntroDone = false;
 
   Canvas& canvas = p.canvas;

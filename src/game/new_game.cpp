@@ -3,7 +3,10 @@
 #include <string>
 
 #include "state/cp1251_literal.h"
+#include "platform/key_codes.h"
+#include "screen/board_view.h"
 #include "state/letter_table.h"
+#include "state/move_entry.h"
 
 namespace vorta {
 namespace {
@@ -12,14 +15,6 @@ constexpr int kContactX = 1;
 constexpr int kContactY = 529;
 constexpr std::string_view kContactLine =
     " Если у Вас есть база слов - пишите на words@vorta.test!"_cp;
-constexpr int kEnterKey = 13;
-constexpr int kEscKey = 27;
-
-void DrawStatus(const GameState& s, Canvas& canvas) {
-  canvas.TextOut(33, 440, s.StatusLine1);
-  canvas.TextOut(33, 462, s.StatusLine2);
-  canvas.TextOut(33, 484, s.StatusLine3);
-}
 
 }  // namespace
 
@@ -31,7 +26,7 @@ void ClearBoard(GameState& s, Platform& p) {
 }
 
 void NewGame(GameState& s, Platform& p) {
-  DrawStatus(s, p.canvas);
+  DrawStatusLines(s, p.canvas);
 
   p.system.Randomize();
   const int line_number = static_cast<int>(p.system.Random() * 1000) + 1000;
@@ -60,13 +55,7 @@ void NewGame(GameState& s, Platform& p) {
   s.LevelText = "5";
   s.WordLength = 5;
 
-  s.TracedLetters.ClearAll();
-  s.NewLetterTraced = false;
-  s.TracedPath.clear();
-  s.LetterPlaced = 0;
-  s.TracedCount = 0;
-  s.NewRow = 0;
-  s.NewCol = 0;
+  DropMoveInProgress(s);
 
   s.CursorRow = 2;
   s.CursorCol = 2;
@@ -86,7 +75,7 @@ void Edit1KeyDown(GameState& s, Platform& p, int key) {
   const std::string text = p.edit.Text();
   // The line must fit the 51 cells that erase it.
   static_assert(kContactLine.size() * 10 <= 51 * 11);
-  const bool accept = key == kEscKey || (key == kEnterKey && text.size() >= 5);
+  const bool accept = key == VkEscape || (key == VkReturn && text.size() >= 5);
   if (!accept) return;
 
   p.edit.Hide();

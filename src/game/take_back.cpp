@@ -9,7 +9,7 @@
 namespace vorta {
 
 void TakeBack(GameState& s, Canvas& canvas) {
-  s.TakeBackState = 2;
+  s.TakeBackState = TakeBackRefused;
   const std::size_t k = s.ComputerWords.Used();
   if (k == 0) return;
 

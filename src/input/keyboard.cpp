@@ -51,7 +51,7 @@ void FormKeyPress(GameState& s, Platform& p, char key) {
 
   switch (key) {
     case kCtrlN:
-      s.TakeBackState = 1;
+      s.TakeBackState = TakeBackAllowed;
       p.canvas.SetPenColor(colors::kNavy);
       p.canvas.SetFontColor(colors::kWhite);
       p.canvas.SetBrushColor(colors::kNavy);
@@ -64,7 +64,7 @@ void FormKeyPress(GameState& s, Platform& p, char key) {
       ToggleSound(s, p.canvas);
       return;
     case kBackSpace:
-      if (s.TakeBackState == 1) TakeBack(s, p.canvas);
+      if (s.TakeBackState == TakeBackAllowed) TakeBack(s, p.canvas);
       break;
     default:
       break;

@@ -10,6 +10,7 @@
 #include "input/commands.h"
 #include "input/player_move.h"
 #include "screen/board_view.h"
+#include "screen/screen_layout.h"
 
 namespace vorta {
 namespace {
@@ -34,7 +35,7 @@ constexpr unsigned char kFirstLetter = 192;
 // The buttons of a row share its vertical extent.
 bool InRowOf(const Region& button, int y) { return y >= button.top && y <= button.bottom; }
 
-// Step 5.2: a click on a board cell while placing.
+// A click on a board cell while placing: puts the panel letter there.
 void PlaceMouseLetter(GameState& s, Canvas& canvas, int r, int c) {
   s.CursorRow = r;
   s.CursorCol = c;
@@ -50,25 +51,24 @@ void PlaceMouseLetter(GameState& s, Canvas& canvas, int r, int c) {
   s.NewRow = r;
   s.NewCol = c;
   s.LetterPlaced = 1;
-  SetStatusLines(s, " Щелкайте мышью последо-  "_cp, "вательно на буквах Вашего "_cp,
-                 "слова. На последней- 2раза"_cp);
+  SetStatusLines(s, kMouseTracingLine1, kMouseTracingLine2, kTracingLine3);
   DrawStatusLines(s, canvas);
   s.HintsSorted = 0;
   DrawBoard(s, canvas);
 }
 
-// Step 5.3: a click on a letter of the panel while placing.
+// A click on a letter of the panel while placing: picks it.
 void PickPanelLetter(GameState& s, Platform& p, int xi, int yi) {
   Canvas& canvas = p.canvas;
-  const int row = yi - 13;
-  s.MouseLetter = std::string(1, static_cast<char>(kFirstLetter + 8 * row + (xi - 3) / 2));
+  const int row = yi - layout::kPanelFirstLine;
+  s.MouseLetter = std::string(1, static_cast<char>(kFirstLetter + 8 * row + (xi - layout::kPanelFirstColumn) / 2));
 
   canvas.SetFontColor(colors::kWhite);
   canvas.SetBrushColor(colors::kNavy);
-  canvas.TextOut(11 * s.PanelCol, 286 + 22 * s.PanelRow, s.PanelLetter);
+  canvas.TextOut(layout::PanelLetterX(s.PanelCol), layout::PanelLetterY(s.PanelRow), s.PanelLetter);
   canvas.SetFontColor(colors::kYellow);
   canvas.SetBrushColor(colors::kPurple);
-  canvas.TextOut(11 * xi, 286 + 22 * row, s.MouseLetter);
+  canvas.TextOut(layout::PanelLetterX(xi), layout::PanelLetterY(row), s.MouseLetter);
 
   s.PanelLetter = s.MouseLetter;
   s.PanelRow = row;
@@ -78,10 +78,11 @@ void PickPanelLetter(GameState& s, Platform& p, int xi, int yi) {
   PlayerMoveStep(s, p);
 }
 
-// Steps 3.1 to 3.3. Returns true when the click was fully handled.
+// The command buttons. Returns true when the click was fully handled; Esc
+// and Space while tracing leave a command for the move entry.
 bool HandleButtons(GameState& s, Platform& p, int x, int y) {
   if (kBackSpaceButton.Contains(x, y)) {
-    if (s.TakeBackState == 1) TakeBack(s, p.canvas);
+    if (s.TakeBackState == TakeBackAllowed) TakeBack(s, p.canvas);
     return true;
   }
   if (InRowOf(kNewButton, y)) {
@@ -122,8 +123,8 @@ void FormMouseDown(GameState& s, Platform& p, int x, int y) {
   s.Command = CmdNone;
   if (HandleButtons(s, p, x, y)) return;
 
-  const int xi = x / 11;
-  const int yi = y / 22;
+  const int xi = layout::TextColumnAt(x);
+  const int yi = layout::TextLineAt(y);
   const bool board_hit = s.BoardTop + 1 < yi && yi < s.BoardTop + 7 &&
                          s.BoardLeft + 1 < xi && xi < s.BoardLeft + 7;
   const int r = yi - s.BoardTop;
@@ -132,7 +133,9 @@ void FormMouseDown(GameState& s, Platform& p, int x, int y) {
   if (s.LetterPlaced == 0) {
     if (s.GameOver) return;
     if (board_hit) return PlaceMouseLetter(s, p.canvas, r, c);
-    const bool panel_hit = xi >= 3 && xi <= 17 && xi % 2 == 1 && yi >= 13 && yi <= 16;
+    const bool panel_hit = xi >= layout::kPanelFirstColumn && xi <= layout::kPanelLastColumn &&
+                           xi % 2 == 1 && yi >= layout::kPanelFirstLine &&
+                           yi <= layout::kPanelLastLine;
     if (panel_hit) return PickPanelLetter(s, p, xi, yi);
   } else if (board_hit) {
     s.CursorRow = r;

@@ -32,23 +32,18 @@ bool InTracedPath(const GameState& s, int row, int col) {
 }
 
 void ShowPlacingHelp(GameState& s, Canvas& canvas) {
-  ShowStatusLines(s, canvas, "Стрелками выбирайте место "_cp,
-                  " для буквы и нажмите её.  "_cp,
-                  s.TakeBackState == 1 ? "BackSpase - удалить слово."_cp
-                                       : "  Удалить слово нельзя.   "_cp);
+  ShowStatusLines(s, canvas, kPlacingLine1, kPlacingLine2, TakeBackLine(s));
 }
 
 void ShowTracingHelp(GameState& s, Canvas& canvas) {
-  ShowStatusLines(s, canvas, " Нажимайте Enter последо- "_cp,
-                  "вательно  на буквах Вашего"_cp, "слова. На последней- 2раза"_cp);
+  ShowStatusLines(s, canvas, kKeyTracingLine1, kKeyTracingLine2, kTracingLine3);
 }
 
 void ShowMouseTracingHelp(GameState& s, Canvas& canvas) {
-  ShowStatusLines(s, canvas, " Щелкайте мышью последо-  "_cp,
-                  "вательно на буквах Вашего "_cp, "слова. На последней- 2раза"_cp);
+  ShowStatusLines(s, canvas, kMouseTracingLine1, kMouseTracingLine2, kTracingLine3);
 }
 
-// Steps 3.3 and 3.4: the instructions of the phase, then the redraw.
+// The instructions of the phase (the mouse shows its own), then the redraw.
 void ShowInstructions(GameState& s, Canvas& canvas) {
   if (!s.MouseMode) {
     if (!Tracing(s) && s.ShowPlaceHelp) ShowPlacingHelp(s, canvas);
@@ -72,7 +67,7 @@ void HandOver(GameState& s, Platform& p) {
 
   s.InputEnabled = false;
   s.SavedBoard = s.Board;
-  s.TakeBackState = 1;
+  s.TakeBackState = TakeBackAllowed;
   s.HintsSorted = 0;
   ComputerTurn(s, p);
 
@@ -82,7 +77,7 @@ void HandOver(GameState& s, Platform& p) {
   } else if (s.ComputerWords.Used() == computer_words_before) {
     // The game ended without a computer word: its older word no longer
     // matches the saved board, so nothing can be taken back.
-    s.TakeBackState = 2;
+    s.TakeBackState = TakeBackRefused;
   }
   s.InputEnabled = true;
   DropMoveInProgress(s);
@@ -94,11 +89,12 @@ void ShowWaiting(GameState& s, Canvas& canvas, std::string_view middle) {
   ShowStatusLines(s, canvas, kBlankLine, middle, kBlankLine);
 }
 
-// Step 6. Returns false when the game ended in the computer's turn.
+// Space while placing: the computer moves. Returns false when the game ended
+// in the computer's turn.
 bool Pass(GameState& s, Platform& p) {
   s.HintWords.Clear(1, 300);
   s.HintScratch.Clear(1, 300);
-  ShowWaiting(s, p.canvas, "   Компьютер думает...    "_cp);
+  ShowWaiting(s, p.canvas, kComputerThinking);
   ClearProgressLine(p.canvas);
   ProbePause(s, p.canvas, kStepPause);
   HandOver(s, p);
@@ -138,14 +134,15 @@ bool FinishWord(GameState& s, Platform& p) {
     WithdrawLetter(s, p.canvas);  // the word missed the new letter: drop the move
     return true;
   }
-  ShowWaiting(s, p.canvas, "  Слово проверяется...    "_cp);
+  ShowWaiting(s, p.canvas, kCheckingWord);
   ProbePause(s, p.canvas, kStepPause);
   s.Command = CmdSubmit;
   HandOver(s, p);
   return !s.GameEndedThisTurn;
 }
 
-// Step 9. Returns false when the game ended in the computer's turn.
+// Enter on the cursor's cell: traces it, or on the last traced cell submits
+// the word. Returns false when the game ended in the computer's turn.
 bool TraceCursorCell(GameState& s, Platform& p) {
   const int r = s.CursorRow;
   const int c = s.CursorCol;
@@ -168,7 +165,9 @@ bool TraceCursorCell(GameState& s, Platform& p) {
   return true;
 }
 
-// Steps 5 to 9. Returns false when the routine must return at once.
+// Acts on the command: Esc withdraws, Space passes, the arrows move the
+// cursor, a letter is placed, Enter traces or submits. Returns false when
+// the routine must return at once.
 bool ProcessCommand(GameState& s, Platform& p) {
   if (s.Command == CmdEsc && Tracing(s)) {
     WithdrawLetter(s, p.canvas);
@@ -199,8 +198,7 @@ void PlayerMoveStep(GameState& s, Platform& p) {
   canvas.SetFontColor(colors::kWhite);
   canvas.SetBrushColor(colors::kNavy);
   if (s.PanelPicked) {
-    ShowStatusLines(s, canvas, " Теперь поместите отме-   "_cp,
-                    " ченную букву на поле в   "_cp, " нужное место.            "_cp);
+    ShowStatusLines(s, canvas, kPanelPickLine1, kPanelPickLine2, kPanelPickLine3);
     s.PanelPicked = false;
     return;
   }

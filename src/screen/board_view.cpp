@@ -126,7 +126,7 @@ void DrawCursorAgain(GameState& s, Canvas& canvas) {
 void DrawPanelLetter(const GameState& s, Canvas& canvas) {
   canvas.SetFontColor(colors::kYellow);
   canvas.SetBrushColor(colors::kPurple);
-  canvas.TextOut(s.PanelCol * kCellWidth, s.PanelRow * kLineHeight + kPanelLetterTop,
+  canvas.TextOut(PanelLetterX(s.PanelCol), PanelLetterY(s.PanelRow),
                  s.PanelLetter);
 }
 

@@ -11,7 +11,6 @@
 namespace vorta {
 namespace {
 
-constexpr std::string_view kPleaseWait = " Пожалуйста подождите...  "_cp;
 // The measurement ends at most four units after its start digit, so starting
 // at 7, 8 or 9 would wrap past 9 and is waited out.
 constexpr int kFirstLateDigit = 7;

@@ -2,14 +2,21 @@
 
 #include <string_view>
 
+#include "platform/text_metrics.h"
 #include "state/game_state.h"
 
-// Fixed pixel positions of the screen, shared by the screen's own files.
+// The screen map: fixed pixel positions on the text grid, for everything
+// that draws on the screen or reads a click from it.
 namespace vorta::layout {
 
-inline constexpr int kCellWidth = 11;
-inline constexpr int kLineHeight = 22;
 inline constexpr int kFontSize = 14;
+inline constexpr int kCellWidth = CellSizeForPoints(kFontSize).width;
+inline constexpr int kLineHeight = CellSizeForPoints(kFontSize).height;
+static_assert(kCellWidth == 11 && kLineHeight == 22);
+
+// The text cell under a pixel.
+inline constexpr int TextColumnAt(int x) { return x / kCellWidth; }
+inline constexpr int TextLineAt(int y) { return y / kLineHeight; }
 
 // The probe mark of the calibration and the pauses.
 inline constexpr int kProbeX = 0;
@@ -31,8 +38,23 @@ inline constexpr int kHintX = 492;
 inline constexpr int kHintPitch = 20;
 inline constexpr int kHintOffset = 8;
 
-// The picked panel letter: column in text cells, row from this top.
+// The letter panel: four rows of eight letters, on text lines 13..16 and at
+// the odd text columns 3..17; a picked letter is drawn at its column in text
+// cells, its row from this top.
 inline constexpr int kPanelLetterTop = 286;
+inline constexpr int kPanelFirstLine = 13;
+inline constexpr int kPanelLastLine = 16;
+inline constexpr int kPanelFirstColumn = 3;
+inline constexpr int kPanelLastColumn = 17;
+inline constexpr int PanelLetterX(int column) { return kCellWidth * column; }
+inline constexpr int PanelLetterY(int row) { return kPanelLetterTop + kLineHeight * row; }
+
+// The progress line of the computer's turn: one mark per searched cell, or a
+// full bar.
+inline constexpr int kProgressY = 396;
+inline constexpr int kProgressBarX = 29;
+inline constexpr int kProgressBarLength = 26;
+inline constexpr int ProgressMarkX(int k) { return kCellWidth * k + 7; }
 
 // Status lines.
 inline constexpr int kStatusX = 33;

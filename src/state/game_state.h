@@ -21,6 +21,14 @@ enum CommandCode : int {
   CmdSubmit = 3222,
 };
 
+// Values of TakeBackState: whether the computer's last word can be taken
+// back. Unset only before the form's creation.
+enum TakeBackStates : int {
+  TakeBackUnset = 0,
+  TakeBackAllowed = 1,
+  TakeBackRefused = 2,
+};
+
 // All state of the program: one record for the life of the process, read and
 // written by the form's handlers and the routines they call. Strings are
 // Windows-1251 bytes. Lists are indexed from 1.
@@ -44,6 +52,8 @@ struct GameState {
   WordList<7> ShapeCodes;
   WordList<200, true> SearchListA;
   WordList<200, true> SearchListB;
+  // Kept because the record names them, but unused: the pattern steps
+  // mirror, filter and compact in place in SearchListA and SearchListB.
   WordList<200, true> SearchListC;
   WordList<200, true> SearchListD;
 

@@ -9,6 +9,10 @@ void SetStatusLines(GameState& s, std::string_view line1, std::string_view line2
   s.StatusLine3 = line3;
 }
 
+std::string_view TakeBackLine(const GameState& s) {
+  return s.TakeBackState == TakeBackAllowed ? kTakeBackPossibleLine : kTakeBackImpossibleLine;
+}
+
 void SetIntroLines(GameState& s) {
   SetStatusLines(s, kIntroLine1, kIntroLine2, kIntroLine3);
 }

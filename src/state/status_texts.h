@@ -7,6 +7,8 @@
 
 namespace vorta {
 
+// The texts of the status box, three lines of 26 characters at most.
+
 // A blank status line.
 inline constexpr std::string_view kBlankLine = "                          ";
 
@@ -17,6 +19,57 @@ inline constexpr std::string_view kIntroLine3 = " Ворта для Linux, ве�
 
 static_assert(kIntroLine1.size() == 26 && kIntroLine2.size() == 26 &&
               kIntroLine3.size() == 26);
+
+// Placing a letter; the third line says whether the computer's last word
+// can be taken back.
+inline constexpr std::string_view kPlacingLine1 = "Стрелками выбирайте место "_cp;
+inline constexpr std::string_view kPlacingLine2 = " для буквы и нажмите её.  "_cp;
+inline constexpr std::string_view kTakeBackPossibleLine = "BackSpase - удалить слово."_cp;
+inline constexpr std::string_view kTakeBackImpossibleLine = "  Удалить слово нельзя.   "_cp;
+
+// Tracing a word with Enter, or with the mouse.
+inline constexpr std::string_view kKeyTracingLine1 = " Нажимайте Enter последо- "_cp;
+inline constexpr std::string_view kKeyTracingLine2 = "вательно  на буквах Вашего"_cp;
+inline constexpr std::string_view kMouseTracingLine1 = " Щелкайте мышью последо-  "_cp;
+inline constexpr std::string_view kMouseTracingLine2 = "вательно на буквах Вашего "_cp;
+inline constexpr std::string_view kTracingLine3 = "слова. На последней- 2раза"_cp;
+
+// A letter picked in the panel, to be put on the board.
+inline constexpr std::string_view kPanelPickLine1 = " Теперь поместите отме-   "_cp;
+inline constexpr std::string_view kPanelPickLine2 = " ченную букву на поле в   "_cp;
+inline constexpr std::string_view kPanelPickLine3 = " нужное место.            "_cp;
+
+// The hand-over to the computer.
+inline constexpr std::string_view kComputerThinking = "   Компьютер думает...    "_cp;
+inline constexpr std::string_view kCheckingWord = "  Слово проверяется...    "_cp;
+
+// The judge: the word, then its verdict. The word line starts with one of
+// the heads; the verdict lines keep their own spacing.
+inline constexpr std::string_view kWordHead = " Слово "_cp;
+inline constexpr std::string_view kWordNotHead = " Слова "_cp;
+inline constexpr std::string_view kAlreadyPlayed = " уже было !               "_cp;
+inline constexpr std::string_view kInDictionary = " есть в словаре.          "_cp;
+inline constexpr std::string_view kNotInDictionary = " нет  в словаре.          "_cp;
+inline constexpr std::string_view kThinkingAfterJudge = " Компьютер думает...      "_cp;
+
+// The computer found nothing.
+inline constexpr std::string_view kNoMoveLine1 = " Компьютер:              "_cp;
+inline constexpr std::string_view kNoMoveLine2 = " у меня нет хода.        "_cp;
+inline constexpr std::string_view kNoMoveLine3 = "                         ";
+
+// The end of the game: the first line, and the heads and tails of the
+// letter counts.
+inline constexpr std::string_view kGameOverLine1 = " Конец игры. Выход - Esc. "_cp;
+inline constexpr std::string_view kPlayerLettersHead = " Игрок - букв "_cp;
+inline constexpr std::string_view kPlayerLettersTail = " .       ";
+inline constexpr std::string_view kComputerLettersHead = " Компьютер - букв "_cp;
+inline constexpr std::string_view kComputerLettersTail = " .     ";
+
+// The calibration at start-up.
+inline constexpr std::string_view kPleaseWait = " Пожалуйста подождите...  "_cp;
+
+// The third line of the placing help for the current take-back state.
+std::string_view TakeBackLine(const GameState& s);
 
 // Assigns the three status lines.
 void SetStatusLines(GameState& s, std::string_view line1, std::string_view line2,

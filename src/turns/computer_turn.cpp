@@ -7,6 +7,7 @@
 #include "screen/pause.h"
 #include "screen/board_view.h"
 #include "screen/panel.h"
+#include "screen/screen_layout.h"
 #include "search/dictionary/dictionary_scan.h"
 #include "search/pass/search_pass.h"
 #include "turns/progress_line.h"
@@ -31,11 +32,6 @@ int LetterCount(const WordList<24>& words) {
   return letters;
 }
 
-std::string_view TakeBackLine(const GameState& s) {
-  return s.TakeBackState == 1 ? "BackSpase - удалить слово."_cp
-                              : "  Удалить слово нельзя.   "_cp;
-}
-
 // One pass of the search at the current WordLength, with its progress marks;
 // afterwards the hint column of the pass is shown.
 void SearchPass(GameState& s, Platform& p) {
@@ -52,10 +48,11 @@ void EndGame(GameState& s, Platform& p) {
   DrawBoard(s, p.canvas);
   const int player = LetterCount(s.PlayerWords);
   const int computer = LetterCount(s.ComputerWords);
-  ShowStatusLines(s, p.canvas, " Конец игры. Выход - Esc. "_cp,
-                  std::string(" Игрок - букв "_cp) + std::to_string(player) + " .       ",
-                  std::string(" Компьютер - букв "_cp) + std::to_string(computer) +
-                      " .     ");
+  ShowStatusLines(
+      s, p.canvas, kGameOverLine1,
+      std::string(kPlayerLettersHead) + std::to_string(player) + std::string(kPlayerLettersTail),
+      std::string(kComputerLettersHead) + std::to_string(computer) +
+          std::string(kComputerLettersTail));
   s.DictFile.Close();
   s.GameEndedThisTurn = true;
   s.GameOver = true;
@@ -86,8 +83,7 @@ void ComputerTurn(GameState& s, Platform& p) {
       s.ShorterPass = true;
       continue;
     }
-    ShowStatusLines(s, p.canvas, " Компьютер:              "_cp,
-                    " у меня нет хода.        "_cp, "                         ");
+    ShowStatusLines(s, p.canvas, kNoMoveLine1, kNoMoveLine2, kNoMoveLine3);
     ProbePause(s, p.canvas);
     return EndGame(s, p);
   }
@@ -103,8 +99,7 @@ void ComputerTurn(GameState& s, Platform& p) {
 
 void PlaceComputerWord(GameState& s, Platform& p) {
   s.ComputerWords[s.ComputerWords.FirstEmpty()] = s.ChosenWord;
-  SetStatusLines(s, "Стрелками выбирайте место "_cp, " для буквы и нажмите её.  "_cp,
-                 TakeBackLine(s));
+  SetStatusLines(s, kPlacingLine1, kPlacingLine2, TakeBackLine(s));
   DrawBoard(s, p.canvas);
 
   Canvas& canvas = p.canvas;
@@ -123,7 +118,7 @@ void PlaceComputerWord(GameState& s, Platform& p) {
     } else {
       canvas.SetBrushColor(colors::kMaroon);
     }
-    canvas.TextOut((s.BoardLeft + s.PathCol) * 11, (s.BoardTop + s.PathRow) * 22,
+    canvas.TextOut(layout::CellX(s, s.PathCol), layout::CellY(s, s.PathRow),
                    std::string(1, letter));
   }
   canvas.SetFontColor(colors::kWhite);

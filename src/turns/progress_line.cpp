@@ -4,13 +4,15 @@
 
 #include "state/cp1251_literal.h"
 #include "platform/color.h"
+#include "screen/screen_layout.h"
 
 namespace vorta {
 namespace {
 
-constexpr int kRowY = 396;
-constexpr int kBarX = 29;
-constexpr int kBarLength = 26;
+using layout::kProgressBarLength;
+using layout::kProgressBarX;
+using layout::kProgressY;
+
 constexpr std::string_view kMark = "Ш"_cp;
 
 void WithMarkColours(Canvas& canvas, auto draw) {
@@ -25,21 +27,21 @@ void WithMarkColours(Canvas& canvas, auto draw) {
 
 void ClearProgressLine(Canvas& canvas) {
   canvas.SetBrushColor(colors::kBlack);
-  canvas.TextOut(kBarX, kRowY, std::string(kBarLength, ' '));
+  canvas.TextOut(kProgressBarX, kProgressY, std::string(kProgressBarLength, ' '));
   canvas.SetBrushColor(colors::kNavy);
 }
 
 void DrawProgressMarks(Canvas& canvas, int cells) {
   WithMarkColours(canvas, [&] {
-    for (int k = 1; k <= cells; ++k) canvas.TextOut(11 * k + 7, kRowY, kMark);
+    for (int k = 1; k <= cells; ++k) canvas.TextOut(layout::ProgressMarkX(k), kProgressY, kMark);
   });
 }
 
 void DrawFullProgressBar(Canvas& canvas) {
   WithMarkColours(canvas, [&] {
     std::string bar;
-    for (int i = 0; i < kBarLength; ++i) bar += kMark;
-    canvas.TextOut(kBarX, kRowY, bar);
+    for (int i = 0; i < kProgressBarLength; ++i) bar += kMark;
+    canvas.TextOut(kProgressBarX, kProgressY, bar);
   });
 }
 

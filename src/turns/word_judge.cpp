@@ -35,8 +35,7 @@ bool InDictionary(GameState& s, const std::string& word) {
 void Refuse(GameState& s, Platform& p) {
   s.WordAccepted = false;
   s.ShowPlaceHelp = false;
-  ShowStatusLines(s, p.canvas, WordLine(" Слово "_cp, s.WorkWord),
-                  " уже было !               "_cp, kBlankLine);
+  ShowStatusLines(s, p.canvas, WordLine(kWordHead, s.WorkWord), kAlreadyPlayed, kBlankLine);
   s.LetterPlaced = 0;
   if (s.SoundOn) {
     for (int i = 0; i < kRefusalBeeps; ++i) p.system.Beep();
@@ -57,11 +56,10 @@ void Accept(GameState& s, Platform& p) {
   s.TracedPath.clear();
 
   if (found) {
-    SetStatusLines(s, WordLine(" Слово "_cp, s.WorkWord),
-                   " есть в словаре.          "_cp, " Компьютер думает...      "_cp);
+    SetStatusLines(s, WordLine(kWordHead, s.WorkWord), kInDictionary, kThinkingAfterJudge);
   } else {
-    SetStatusLines(s, WordLine(" Слова "_cp, s.WorkWord),
-                   " нет  в словаре.          "_cp, " Компьютер думает...      "_cp);
+    SetStatusLines(s, WordLine(kWordNotHead, s.WorkWord), kNotInDictionary,
+                   kThinkingAfterJudge);
   }
 
   s.HintsSorted = 0;
