@@ -1,24 +1,24 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test headless (Qt's
 # offscreen platform, no display), then again under AddressSanitizer and
-# UndefinedBehaviorSanitizer in a second build tree.
+# UndefinedBehaviorSanitizer in a second build tree. The trees are the
+# presets "plain" and "sanitize" of CMakePresets.json.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=$(nproc)
 
 bash "$root/scripts/install-deps.sh"
 export QT_QPA_PLATFORM=offscreen
+cd "$root"
 
-run_tree() {
-  local tree=$1
-  shift
-  cmake -S "$root" -B "$root/$tree" -G Ninja "$@" >/dev/null
-  cmake --build "$root/$tree" -j "$jobs"
-  ctest --test-dir "$root/$tree" --output-on-failure -j "$jobs"
+run_preset() {
+  cmake --preset "$1" >/dev/null
+  cmake --build --preset "$1" -j "$jobs"
+  ctest --preset "$1" -j "$jobs"
 }
 
 echo "== Tests"
-run_tree build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORTA_BUILD_QT=ON -DVORTA_BUILD_TESTS=ON -DVORTA_BUILD_BENCH=ON -DVORTA_SANITIZE=OFF
+run_preset plain
 
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-run_tree build-asan -DCMAKE_BUILD_TYPE=Debug -DVORTA_SANITIZE=ON -DVORTA_BUILD_QT=ON -DVORTA_BUILD_TESTS=ON -DVORTA_BUILD_BENCH=OFF
+run_preset sanitize
