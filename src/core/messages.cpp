@@ -13,4 +13,10 @@ void SetIntroLines(GameState& s) {
   SetStatusLines(s, kIntroLine1, kIntroLine2, kIntroLine3);
 }
 
+void SetPlacingHelp(GameState& s) {
+  SetStatusLines(s, "Стрелками выбирайте место "_cp, " для буквы и нажмите её.  "_cp,
+                 s.TakeBackState == 1 ? "BackSpase - удалить слово."_cp
+                                      : "  Удалить слово нельзя.   "_cp);
+}
+
 }  // namespace vorta

@@ -31,10 +31,8 @@ bool InTracedPath(const GameState& s, int row, int col) {
 }
 
 void ShowPlacingHelp(GameState& s, Canvas& canvas) {
-  ShowStatusLines(s, canvas, "Стрелками выбирайте место "_cp,
-                  " для буквы и нажмите её.  "_cp,
-                  s.TakeBackState == 1 ? "BackSpase - удалить слово."_cp
-                                       : "  Удалить слово нельзя.   "_cp);
+  SetPlacingHelp(s);
+  DrawStatusLines(s, canvas);
 }
 
 void ShowTracingHelp(GameState& s, Canvas& canvas) {
