@@ -18,6 +18,8 @@ TextFile::Stamp TextFile::StampOf(const std::string& name) {
   stamp.size = static_cast<long long>(info.st_size);
   stamp.mtime_ns = static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL +
                    info.st_mtim.tv_nsec;
+  stamp.ctime_ns = static_cast<long long>(info.st_ctim.tv_sec) * 1000000000LL +
+                   info.st_ctim.tv_nsec;
   stamp.inode = static_cast<unsigned long long>(info.st_ino);
   return stamp;
 }

@@ -38,6 +38,8 @@ class TextFile {
     bool exists = false;
     long long size = 0;
     long long mtime_ns = 0;
+    // A permission change moves only the change time.
+    long long ctime_ns = 0;
     unsigned long long inode = 0;
     bool operator==(const Stamp&) const = default;
   };

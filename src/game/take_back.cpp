@@ -1,6 +1,7 @@
 #include "game/take_back.h"
 
 #include "state/move_entry.h"
+#include "state/status_texts.h"
 
 #include "screen/board_view.h"
 #include "screen/hint_column.h"
@@ -25,7 +26,8 @@ void TakeBack(GameState& s, Canvas& canvas) {
   s.HintsSorted = 1;
   s.Board = s.SavedBoard;
   // A letter placed since the computer's move went with the old board: the
-  // move being entered goes too.
+  // move being entered goes too, and with it the tracing instructions.
+  if (s.LetterPlaced == 1) SetPlacingHelp(s);
   DropMoveInProgress(s);
 
   DrawBoard(s, canvas);

@@ -32,7 +32,8 @@ bool InTracedPath(const GameState& s, int row, int col) {
 }
 
 void ShowPlacingHelp(GameState& s, Canvas& canvas) {
-  ShowStatusLines(s, canvas, kPlacingLine1, kPlacingLine2, TakeBackLine(s));
+  SetPlacingHelp(s);
+  DrawStatusLines(s, canvas);
 }
 
 void ShowTracingHelp(GameState& s, Canvas& canvas) {

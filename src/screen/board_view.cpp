@@ -1,5 +1,6 @@
 #include "screen/board_view.h"
 
+#include <algorithm>
 #include <string>
 
 #include "state/cp1251_literal.h"
@@ -45,14 +46,21 @@ void DrawCell(const GameState& s, Canvas& canvas, int row, int col) {
   canvas.TextOut(CellX(s, col), CellY(s, row), std::string(1, s.Board(row, col)));
 }
 
+// Lines a word column shows. A short start word lets a side play more words;
+// those count at the end but are not drawn, since the 21st line would be
+// level with the status box's last line and the 24th below the window.
+constexpr std::size_t kColumnLines = 20;
+
 void DrawWordColumns(const GameState& s, Canvas& canvas) {
   canvas.SetFontSize(kFontSize);
   canvas.SetFontColor(colors::kWhite);
-  for (std::size_t i = 1; i <= s.PlayerWords.Used(); ++i) {
+  const std::size_t player = std::min(s.PlayerWords.Used(), kColumnLines);
+  const std::size_t computer = std::min(s.ComputerWords.Used(), kColumnLines);
+  for (std::size_t i = 1; i <= player; ++i) {
     canvas.TextOut(kPlayerWordsX, kLineHeight * static_cast<int>(i + 1),
                    s.PlayerWords[i]);
   }
-  for (std::size_t i = 1; i <= s.ComputerWords.Used(); ++i) {
+  for (std::size_t i = 1; i <= computer; ++i) {
     canvas.TextOut(kComputerWordsX, kLineHeight * static_cast<int>(i + 1),
                    s.ComputerWords[i]);
   }

@@ -17,4 +17,8 @@ void SetIntroLines(GameState& s) {
   SetStatusLines(s, kIntroLine1, kIntroLine2, kIntroLine3);
 }
 
+void SetPlacingHelp(GameState& s) {
+  SetStatusLines(s, kPlacingLine1, kPlacingLine2, TakeBackLine(s));
+}
+
 }  // namespace vorta

@@ -77,4 +77,8 @@ void SetStatusLines(GameState& s, std::string_view line1, std::string_view line2
 
 void SetIntroLines(GameState& s);
 
+// The instructions for placing a letter; the third line offers the take-back
+// while it is allowed.
+void SetPlacingHelp(GameState& s);
+
 }  // namespace vorta

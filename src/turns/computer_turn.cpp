@@ -99,7 +99,7 @@ void ComputerTurn(GameState& s, Platform& p) {
 
 void PlaceComputerWord(GameState& s, Platform& p) {
   s.ComputerWords[s.ComputerWords.FirstEmpty()] = s.ChosenWord;
-  SetStatusLines(s, kPlacingLine1, kPlacingLine2, TakeBackLine(s));
+  SetPlacingHelp(s);
   DrawBoard(s, p.canvas);
 
   Canvas& canvas = p.canvas;
