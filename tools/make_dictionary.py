@@ -25,9 +25,13 @@ Which words are kept
     (clipped words, abbreviations and case forms OpenCorpora does not tag
     as such, and short words players would not accept).
   * Both sources must accept a word: hunspell-ru has to spell it in lower
-    case, as an entry or a form of one.  A noun only hunspell-ru has is not
-    taken (it cannot say what the word is); a noun only OpenCorpora has is
-    not taken either (mostly rare words, and names it does not tag).
+    case, as an entry or a form of one.  A noun only OpenCorpora has is not
+    taken (mostly rare words, and names it does not tag).  Where OpenCorpora
+    reads a word otherwise (a plural, a case form, a name, another part of
+    speech) it decides; where it has no reading of the word at all,
+    hunspell-ru's affix classes decide (tools/dictionary/hunspell.py), but
+    such words, rare by nature, stay out of the limited zones and are not
+    taken with three letters or fewer.
 
 Ordering, for the limited zones: familiarity, from how often a word's forms
 occur in the fortunes text (stories, jokes, sayings), in how many of its
@@ -56,6 +60,7 @@ import textwrap
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                 "dictionary"))
+import hunspell  # noqa: E402
 import opencorpora  # noqa: E402
 
 AZ_NAME = "az"
@@ -166,124 +171,8 @@ RARE = frozenset("""
 """.split())
 
 
-# ------------------------------------------------------------ hunspell-ru
-
-
-class Rule:
-    """One SFX line: strip `strip`, add `add`, when the word ends in `cond`."""
-
-    def __init__(self, flag, strip, add, cond):
-        self.flag = flag
-        self.strip = strip
-        self.add = add
-        self.cond = cond
-        self.pattern = parse_condition(cond)
-
-    def applies(self, word):
-        if not word.endswith(self.strip) or len(word) < len(self.pattern):
-            return False
-        tail = word[len(word) - len(self.pattern):]
-        return all(ok(ch) for ok, ch in zip(self.pattern, tail))
-
-    def apply(self, word):
-        return word[:len(word) - len(self.strip)] + self.add
-
-
-def parse_condition(cond):
-    """Hunspell condition as a list of per-character tests."""
-    tests = []
-    i = 0
-    while i < len(cond):
-        ch = cond[i]
-        if ch == "[":
-            end = cond.index("]", i)
-            body = cond[i + 1:end]
-            if body.startswith("^"):
-                chars = frozenset(body[1:])
-                tests.append(lambda c, s=chars: c not in s)
-            else:
-                chars = frozenset(body)
-                tests.append(lambda c, s=chars: c in s)
-            i = end + 1
-        elif ch == ".":
-            tests.append(lambda c: True)
-            i += 1
-        else:
-            tests.append(lambda c, s=ch: c == s)
-            i += 1
-    return tests
-
-
-def read_affixes(path):
-    """Returns (encoding, {flag: [Rule]})."""
-    with open(path, "rb") as f:
-        raw = f.read()
-    encoding = "iso-8859-1"
-    for line in raw.splitlines():
-        parts = line.split()
-        if len(parts) >= 2 and parts[0] == b"SET":
-            encoding = parts[1].decode("ascii")
-    text = raw.decode(encoding)
-    rules = collections.defaultdict(list)
-    for line in text.splitlines():
-        parts = line.split()
-        if not parts:
-            continue
-        if parts[0] == "PFX":
-            sys.exit("make_dictionary: prefix rules are not supported")
-        if parts[0] == "FLAG":
-            sys.exit("make_dictionary: only one-letter flags are supported")
-        if parts[0] != "SFX" or len(parts) < 5:
-            continue
-        flag, strip, add, cond = parts[1:5]
-        if "/" in add:
-            sys.exit("make_dictionary: continuation classes are not supported")
-        rules[flag].append(Rule(flag, "" if strip == "0" else strip,
-                                "" if add == "0" else add, cond))
-    return encoding, dict(rules)
-
-
-def read_dictionary(path, encoding):
-    with open(path, encoding=encoding) as f:
-        lines = f.read().splitlines()
-    entries = []
-    for line in lines[1:]:
-        line = line.strip()
-        if not line:
-            continue
-        word, _, flags = line.partition("/")
-        entries.append((word, flags))
-    return entries
-
-
 def norm(word):
     return word.replace("ё", "е")
-
-
-def spelling_set(dic_path, aff_path):
-    """Every lower-case spelling hunspell-ru accepts, Ё as Е."""
-    encoding, rules = read_affixes(aff_path)
-    entries = read_dictionary(dic_path, encoding)
-    by_flag = {}
-    for flag, flag_rules in rules.items():
-        index = collections.defaultdict(list)
-        for r in flag_rules:
-            index[r.strip[-1:] if r.strip else ""].append(r)
-        by_flag[flag] = index
-    spelled = set()
-    for word, flags in entries:
-        if not RUSSIAN_LOWER.fullmatch(word):
-            continue
-        spelled.add(norm(word))
-        for flag in flags:
-            index = by_flag.get(flag)
-            if index is None:
-                continue
-            for key in ("", word[-1:]):
-                for r in index.get(key, ()):
-                    if r.applies(word):
-                        spelled.add(norm(r.apply(word)))
-    return spelled
 
 
 def read_az(tarball):
@@ -301,6 +190,27 @@ def read_az(tarball):
             if m.isfile() and m.name.startswith("package/dicts/"):
                 files[m.name.rsplit("/", 1)[1]] = tf.extractfile(m).read()
     return files
+
+
+# What the reader must find in any sound copy of the dictionary: a lemma
+# and its tag for a few word forms.  A misread DAWG or paradigm table
+# fails here rather than giving a quietly different list.
+READER_CHECKS = (
+    ("дети", "ребёнок", "NOUN,anim,masc plur,nomn"),
+    ("сани", "сани", "NOUN,inan,GNdr,Pltm plur,nomn"),
+    ("радио", "радио", "NOUN,inan,neut,Fixd sing,nomn"),
+    ("зайца", "заяц", "NOUN,anim,masc sing,gent"),
+    ("столовую", "столовая", "NOUN,inan,femn sing,accs"),
+)
+
+
+def check_reader(morph):
+    for form, lemma, tag in READER_CHECKS:
+        found = {(morph.lemma(form, p, i), morph.tag(p, i))
+                 for p, i in morph.parses(form)}
+        if (lemma, tag) not in found:
+            sys.exit("make_dictionary: the dictionary reader reads %s as %s, "
+                     "not %s %s" % (form, sorted(found), lemma, tag))
 
 
 def fetch_az(cache):
@@ -629,7 +539,8 @@ https://creativecommons.org/licenses/by-sa/3.0/
 
 How it was derived (tools/make_dictionary.py, run again to reproduce it):
 lemmas that OpenCorpora tags as common nouns in the nominative (singular,
-or plural for plural-only nouns) and that hunspell-ru spells; names,
+or plural for plural-only nouns) and that hunspell-ru spells, and the
+words OpenCorpora does not know that hunspell-ru declines as nouns; names,
 places, abbreviations, archaic, erroneous, informal and slang forms,
 offensive words and a reviewed list of clipped words and case forms were
 left out.  Ё was written as Е, all letters as capitals, each word once, in
@@ -689,8 +600,17 @@ def read_list(path):
 def build(args, log):
     files = read_az(args.az or fetch_az(args.cache))
     morph = opencorpora.Morphology(files)
-    spelled = spelling_set(args.dic, args.aff)
-    nouns, dropped = select_nouns(morph, spelled)
+    check_reader(morph)
+    rules, expanded = hunspell.read(args.dic, args.aff)
+    nouns, dropped = select_nouns(morph, hunspell.spellings(expanded))
+    # Where OpenCorpora has no reading of a word at all, hunspell-ru's
+    # affix classes say whether it is a noun.  Such words are rare: they
+    # stay out of the limited zones, and three letters or fewer (read by
+    # the computer's scans) are not taken.
+    alone = {w for w in hunspell.nouns(rules, expanded, args.mueller) - nouns
+             if len(w) > 3 and w not in DENIED and not OFFENSIVE.search(w)
+             and not morph.parses_yo(w)}
+    nouns |= alone
     credit = Credit(morph)
     fortunes = credited(fortunes_counts(args.fortunes), credit, nouns)
     general, special = read_mueller(args.mueller)
@@ -698,13 +618,27 @@ def build(args, log):
     technical = credited(special, credit, nouns)
     corpus = corpus_forms(morph, nouns)
     scores = familiarity(nouns, fortunes, corpus, mueller, technical)
-    for w in RARE & nouns:
+    for w in (RARE & nouns) | alone:
         scores[w] -= 1000   # after every other word of its length
     lines, zones = layout(sorted(nouns), scores)
-    return [w.upper() for w in lines], zones, dropped
+    return [w.upper() for w in lines], zones, dropped, alone, morph
 
 
-def report(lines, zones, dropped, previous, log, full):
+def why_not_a_lemma(morph, word):
+    """Why OpenCorpora gives no noun lemma for a word, for the report."""
+    parses = [(s, p, i) for s, p, i in morph.parses_yo(word.lower())
+              if not why_dropped(morph.tag(p, i))]
+    if not parses:
+        return "unknown to OpenCorpora (or only as a name)"
+    tags = [morph.tag(p, i) for _, p, i in parses]
+    if any(t.startswith("NOUN") and "plur" in t and "nomn" in t for t in tags):
+        return "plural of a noun with a singular"
+    if any(t.startswith("NOUN") for t in tags):
+        return "case form of a noun"
+    return "not a noun"
+
+
+def report(lines, zones, dropped, alone, previous, morph, log, full):
     limit = None if full else 30
 
     def show(words):
@@ -716,6 +650,8 @@ def report(lines, zones, dropped, previous, log, full):
 
     for name, n in zones.items():
         log("zone %s: %d words" % (name, n))
+    log("taken from hunspell-ru alone (no reading in OpenCorpora): %d: %s"
+        % (len(alone), show(w.upper() for w in alone)))
     for rule in sorted(dropped):
         log("dropped, %s: %d: %s" % (rule, len(dropped[rule]),
                                      show(w.upper() for w in dropped[rule])))
@@ -731,8 +667,7 @@ def report(lines, zones, dropped, previous, log, full):
             why.setdefault(w.upper(), rule)
     out = collections.defaultdict(list)
     for w in sorted(gone):
-        out[why.get(w, "not a noun lemma in OpenCorpora "
-                       "(a plural or case form, or another part of speech)")].append(w)
+        out[why.get(w) or why_not_a_lemma(morph, w)].append(w)
     for rule in sorted(out):
         log("out, %s: %d: %s" % (rule, len(out[rule]), show(out[rule])))
     for name in new:
@@ -787,7 +722,7 @@ def main(argv=None):
             print(msg, file=sys.stderr)
 
     previous = [w for w in read_list(args.previous)] if not args.quiet else []
-    lines, zones, dropped = build(args, log)
+    lines, zones, dropped, alone, morph = build(args, log)
     data = encode(lines)
     with open(output, "wb") as f:
         f.write(data)
@@ -795,7 +730,7 @@ def main(argv=None):
     log("%d words, %d bytes -> %s" % (len(lines), len(data), output))
     log("by length: " + ", ".join("%d: %d" % (n, per_length[n])
                                   for n in sorted(per_length)))
-    report(lines, zones, dropped, previous, log, args.full)
+    report(lines, zones, dropped, alone, previous, morph, log, args.full)
     if notice:
         write_notice(notice, "It holds %d words." % len(lines))
         log("notice -> %s" % notice)
