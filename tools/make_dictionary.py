@@ -324,14 +324,16 @@ class Credit:
             spellings.add(spelled)
         if not by_key:
             return {}
+        # Sorted everywhere: float sums must not depend on set order.
         weights = {}
-        known = {}
-        for s in spellings:
-            known.update(self.probs.get(s, {}))
+        known = collections.Counter()
+        for s in sorted(spellings):
+            for tag, p in sorted(self.probs.get(s, {}).items()):
+                known[tag] += p
         if known:
             users = collections.Counter(t for tags in by_key.values() for t in tags)
             for k, tags in by_key.items():
-                weights[k] = sum(known.get(t, 0) / users[t] for t in tags)
+                weights[k] = sum(known[t] / users[t] for t in sorted(tags))
         total = sum(weights.values())
         if not total:
             return {k: 1 / len(by_key) for k in by_key}
