@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev
   fonts-liberation2 fontconfig
   libgtest-dev libgmock-dev libbenchmark-dev
-  python3 hunspell-ru mueller7-dict
+  python3 hunspell-ru mueller7-dict fortunes-ru
   desktop-file-utils dpkg-dev
 )
 

@@ -1,19 +1,20 @@
 # Runs tools/make_dictionary.py into OUTPUT and compares it with SHIPPED.
-# Usage: cmake -DPYTHON=... -DGENERATOR=... -DSHIPPED=... -DOUTPUT=... -P this
+# Usage: cmake -DPYTHON=... -DGENERATOR=... -DSHIPPED=... -DOUTPUT=...
+#        -DCACHE=<folder for fetched npm packages> -P this
 
 if(NOT PYTHON)
   message(FATAL_ERROR "python3 not found: cannot regenerate the word list")
 endif()
 
 execute_process(
-  COMMAND ${PYTHON} ${GENERATOR} --output ${OUTPUT} --quiet
+  COMMAND ${PYTHON} ${GENERATOR} --output ${OUTPUT} --cache ${CACHE} --quiet
   RESULT_VARIABLE result
   ERROR_VARIABLE errors)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR
     "the word list generator failed (${result}):\n${errors}\n"
-    "It needs the Debian packages hunspell-ru and mueller7-dict: "
-    "apt-get install hunspell-ru mueller7-dict")
+    "It needs the Debian packages hunspell-ru, fortunes-ru and mueller7-dict "
+    "(scripts/install-deps.sh) and npm to fetch the pinned package az.")
 endif()
 
 execute_process(

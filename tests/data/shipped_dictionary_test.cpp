@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -115,6 +116,69 @@ TEST(ShippedDictionaryTest, NoVerbsAdjectivesAdverbsOrNames) {
                                    "ОЧЕНЬ"_cp, "МОСКВА"_cp, "ИВАН"_cp, "ПЯТЬ"_cp}) {
     EXPECT_FALSE(words.contains(std::string(w))) << Cp1251ToUtf8(w) << " present";
   }
+}
+
+const std::set<std::string>& ShippedWords() {
+  static const std::set<std::string> words(ShippedList().lines.begin(),
+                                           ShippedList().lines.end());
+  return words;
+}
+
+TEST(ShippedDictionaryTest, KnowsTheNounsPlayersExpect) {
+  // One row per kind of noun a simple rule for nouns tends to miss.
+  for (const std::string_view w : {
+           "САНИ"_cp, "НОЖНИЦЫ"_cp, "ЧАСЫ"_cp, "ВЕСЫ"_cp, "ДУХИ"_cp, "ДЕНЬГИ"_cp,  // plural only
+           "РАДИО"_cp, "ЖЮРИ"_cp, "КАКАДУ"_cp, "КОФЕ"_cp,                      // indeclinable
+           "ПЛАМЯ"_cp, "ВРЕМЯ"_cp, "ИМЯ"_cp, "ЗНАМЯ"_cp,                       // neuter in -мя
+           "ЗАЯЦ"_cp, "ВЕТЕР"_cp, "ПЕНЬ"_cp,                                  // fleeting vowel
+           "КАШЕЛЬ"_cp, "КОРАБЛЬ"_cp, "ЖУРАВЛЬ"_cp,                           // masculine in -ь
+           "ЖИВОТНОЕ"_cp, "СТОЛОВАЯ"_cp, "УЧЕНЫЙ"_cp, "БОЛЬНОЙ"_cp}) {        // adjective as noun
+    EXPECT_TRUE(ShippedWords().contains(std::string(w))) << Cp1251ToUtf8(w) << " missing";
+  }
+}
+
+TEST(ShippedDictionaryTest, LeavesOutWhatPlayersWouldReject) {
+  for (const std::string_view w : {
+           "ДЕТИ"_cp, "ЛЮДИ"_cp, "ДРУЗЬЯ"_cp, "СОСЕДИ"_cp, "МАТЕРИ"_cp, "КОЛЕНИ"_cp,
+           "ЦВЕТЫ"_cp, "ЗАЙЦЫ"_cp, "ПЛЕЧИ"_cp,                          // plural of a singular
+           "ВЕНКА"_cp, "МЫШЕЙ"_cp,                                       // case forms
+           "ЛОР"_cp, "БЭР"_cp, "ЗАВ"_cp, "ВУЗ"_cp, "ЗАМ"_cp,             // clipped, abbreviations
+           "ЛАЖ"_cp, "КОШ"_cp, "ГИТ"_cp, "ФОК"_cp,                       // three letters few know
+           "ВОЛГА"_cp, "АЛЛАХ"_cp,                                       // names
+           "ВЫБЛЯДОК"_cp, "ЖИДОВКА"_cp, "ПАСКУДСТВО"_cp, "ГОВНЮК"_cp}) {  // offensive, derived
+    EXPECT_FALSE(ShippedWords().contains(std::string(w))) << Cp1251ToUtf8(w) << " present";
+  }
+}
+
+TEST(ShippedDictionaryTest, TechnicalTermsStayOutOfTheLimitedZones) {
+  const std::vector<std::string>& lines = ShippedList().lines;
+  for (const std::string_view w : {"ШПУНТ"_cp, "ЛАФЕТ"_cp, "КОПЕР"_cp, "ЧЕКАН"_cp}) {
+    for (std::size_t i = 0; i < kFiveLetterScan && i < lines.size(); ++i)
+      EXPECT_NE(lines[i], w) << Cp1251ToUtf8(w) << " on line " << i + 1;
+  }
+}
+
+// tests/data/everyday_nouns.txt: nouns any player expects the game to know.
+TEST(ShippedDictionaryTest, KnowsNearlyAllEverydayNouns) {
+  std::ifstream in(VORTA_SOURCE_DIR "/tests/data/everyday_nouns.txt");
+  ASSERT_TRUE(in) << "tests/data/everyday_nouns.txt is missing";
+  std::size_t total = 0;
+  std::string missing, line, word;
+  while (std::getline(in, line)) {
+    if (line.starts_with('#')) continue;
+    std::istringstream words(line);
+    while (words >> word) {
+      std::string upper = Utf8ToCp1251(word);
+      for (char& c : upper)
+        if (static_cast<unsigned char>(c) >= 0xE0) c = static_cast<char>(c - 0x20);
+      ++total;
+      if (!ShippedWords().contains(upper)) missing += " " + word;
+    }
+  }
+  ASSERT_GE(total, 300u);
+  std::size_t missed = 0;
+  for (char c : missing) missed += c == ' ';
+  EXPECT_LE(100 * missed, total) << missed << " of " << total << " unknown:" << missing;
 }
 
 }  // namespace
