@@ -13,6 +13,11 @@ packages=(
 )
 
 missing=()
+# The dictionary's reproducibility test fetches a pinned npm package; a
+# machine with its own Node.js keeps its npm, others get Debian's.
+if ! command -v npm >/dev/null; then
+  missing+=(npm)
+fi
 for package in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
     missing+=("$package")
