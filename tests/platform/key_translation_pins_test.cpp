@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <cctype>
+#include <string>
+
+#include "core/letter_table.h"
+#include "platform/qt/key_translation.h"
+
+namespace vorta {
+namespace {
+
+std::string CtrlChars(int qt_key) {
+  const QKeyEvent event(QEvent::KeyPress, qt_key, Qt::ControlModifier);
+  return KeyPressCharsFor(event);
+}
+
+// Ctrl on a Cyrillic key gives what Ctrl gives on the Latin key in its place,
+// as the game's letter table pairs them, for all 32 letters; so Ctrl+N, L and
+// S work in either layout.
+TEST(KeyTranslationPins, CtrlOnCyrillicKeysAgreesWithTheLetterTable) {
+  for (int row = 0; row < 32; ++row) {
+    const char letter = static_cast<char>(0xC0 + row);
+    char latin = 0;  // the unshifted Latin-layout key of the letter
+    for (int c = 0x21; c < 0x7F && !latin; ++c) {
+      if (!std::isupper(c) && LetterTable(static_cast<char>(c)) == letter) latin = static_cast<char>(c);
+    }
+    ASSERT_NE(latin, 0) << "row " << row;
+    const int latin_key = std::toupper(static_cast<unsigned char>(latin));  // Qt's code
+    const std::string expected = CtrlChars(latin_key);
+    if (std::islower(static_cast<unsigned char>(latin))) {
+      ASSERT_EQ(expected, std::string(1, static_cast<char>(latin - 'a' + 1))) << latin;
+    }
+    for (const int cyrillic : {0x0410 + row, 0x0430 + row}) {  // capital, small
+      EXPECT_EQ(CtrlChars(cyrillic), expected)
+          << "row " << row << ", Qt key 0x" << std::hex << cyrillic << ", Latin " << latin;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vorta
