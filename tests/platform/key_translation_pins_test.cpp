@@ -4,7 +4,7 @@
 #include <cctype>
 #include <string>
 
-#include "core/letter_table.h"
+#include "state/letter_table.h"
 #include "platform/qt/key_translation.h"
 
 namespace vorta {
