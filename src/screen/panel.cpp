@@ -145,6 +145,7 @@ void DrawInnerLines(Canvas& canvas) {
 }
 
 void RunPause(GameState& s, Canvas& canvas, double limit) {
+  const BusySpan busy(canvas);
   s.PauseCounter = 0;
   while (s.PauseCounter < limit) {
     s.PauseCounter += 1;

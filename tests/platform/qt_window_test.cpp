@@ -191,13 +191,57 @@ TEST_F(QtWindowTest, EveryMouseDownIsDeliveredInClientPixels) {
   QTest::mouseRelease(&window_, Qt::RightButton, {}, QPoint(33, 290));
   // The second press of a double click comes as a double-click event.
   QTest::mouseDClick(&window_, Qt::LeftButton, {}, QPoint(60, 30));
-  EXPECT_THAT(Take(), ElementsAre("mouse 33 290", "mouse 60 30"));
+  // A fractional position (a scaled display, a tablet) stays in its pixel.
+  for (const QPointF at : {QPointF(59.7, 29.5), QPointF(0.5, 549.99)}) {
+    QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&window_, &press);
+  }
+  EXPECT_THAT(Take(), ElementsAre("mouse 33 290", "mouse 60 30", "mouse 59 29", "mouse 0 549"));
 }
 
-TEST_F(QtWindowTest, InputQueuedWhileAHandlerBlocksIsDropped) {
+TEST_F(QtWindowTest, InputQueuedWithinABusySpanIsDroppedAndAroundItDelivered) {
   HideEdit1();
-  events_.on_key_down = [this](int key) {
-    // Input arriving meanwhile: queued, and offered at once (re-entrant).
+  const auto post_key = [this](Qt::Key key, const QString& text) {
+    QCoreApplication::postEvent(&window_,
+                                new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
+  };
+  events_.on_key_down = [&](int key) {
+    if (key != 32) return;
+    post_key(Qt::Key_A, "a");  // before the span: delivered afterwards
+    window_.Canvas().BeginBusy();
+    window_.Canvas().BeginBusy();  // nested: only the outer span counts
+    post_key(Qt::Key_B, "b");
+    window_.Canvas().EndBusy();
+    QCoreApplication::postEvent(
+        &window_, new QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5),
+                                  Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    // Offered at once (re-entrant) while a handler runs: never delivered.
+    QKeyEvent nested(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QApplication::sendEvent(&window_, &nested);
+    window_.Canvas().EndBusy();
+    post_key(Qt::Key_C, "c");  // after the span: delivered
+    QThread::msleep(60);       // a slow handler loses nothing by being slow
+  };
+  Type(Qt::Key_Space, " ");
+  QCoreApplication::processEvents();
+  EXPECT_THAT(Take(), ElementsAre("down 32", "press 32", "down 65", "press 97", "down 67",
+                                  "press 99"));
+
+  // A slow handler without a span: a double click's second press still counts.
+  events_.on_key_down = [this](int) {
+    QCoreApplication::postEvent(
+        &window_, new QMouseEvent(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5),
+                                  Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QThread::msleep(60);
+  };
+  Type(Qt::Key_Down);
+  events_.on_key_down = nullptr;
+  QCoreApplication::processEvents();
+  EXPECT_THAT(Take(), ElementsAre("down 40", "mouse 5 5"));
+
+  // After a quick handler what was typed meanwhile still counts.
+  events_.on_key_down = [this](int) {
     QCoreApplication::postEvent(&window_, new QKeyEvent(QEvent::KeyPress, Qt::Key_F,
                                                         Qt::NoModifier, "f"));
     QCoreApplication::postEvent(
@@ -205,13 +249,7 @@ TEST_F(QtWindowTest, InputQueuedWhileAHandlerBlocksIsDropped) {
                                   Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
     QKeyEvent nested(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
     QApplication::sendEvent(&window_, &nested);
-    if (key == 32) QThread::msleep(60);  // a long handler
   };
-  Type(Qt::Key_Space, " ");
-  QCoreApplication::processEvents();
-  EXPECT_THAT(Take(), ElementsAre("down 32", "press 32"));
-
-  // After a quick handler what was typed meanwhile still counts.
   Type(Qt::Key_Left);
   events_.on_key_down = nullptr;
   QCoreApplication::processEvents();

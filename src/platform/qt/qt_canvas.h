@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QImage>
 #include <QRect>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -31,6 +32,11 @@ class QtCanvas : public Canvas {
   void SetView(QWidget* view) { view_ = view; }
   // After the program is told to end nothing more is drawn.
   void Freeze() { frozen_ = true; }
+  // Told where the game's busy spans begin and end.
+  void SetBusyHooks(std::function<void()> begin, std::function<void()> end) {
+    busy_begin_ = std::move(begin);
+    busy_end_ = std::move(end);
+  }
 
   // The pixel font used for a canvas font name and point size; exposed so
   // that the text grid can be checked.
@@ -40,6 +46,12 @@ class QtCanvas : public Canvas {
   void DrawText(int x, int y, std::string_view text) override;
   void DrawRectangle(int left, int top, int right, int bottom) override;
   void DrawLine(int x0, int y0, int x1, int y1) override;
+  void OnBusyBegin() override {
+    if (busy_begin_) busy_begin_();
+  }
+  void OnBusyEnd() override {
+    if (busy_end_) busy_end_();
+  }
 
  private:
   const QFont& CachedFont(const std::string& name, int points);
@@ -48,6 +60,8 @@ class QtCanvas : public Canvas {
   QImage image_;
   QWidget* view_ = nullptr;
   bool frozen_ = false;
+  std::function<void()> busy_begin_;
+  std::function<void()> busy_end_;
   std::map<std::pair<std::string, int>, QFont> fonts_;
 };
 
