@@ -10,6 +10,7 @@ void SetStatusLines(GameState& s, std::string_view line1, std::string_view line2
 }
 
 void SetIntroLines(GameState& s) {
+  if (s.DictionaryMissing) return SetStatusLines(s, kNoDictLine1, kNoDictLine2, kNoDictLine3);
   SetStatusLines(s, kIntroLine1, kIntroLine2, kIntroLine3);
 }
 
