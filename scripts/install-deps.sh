@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 hunspell-ru mueller7-dict
   desktop-file-utils dpkg-dev
-  libpulse-dev pulseaudio
+  libpulse-dev pulseaudio appstream lintian
 )
 
 missing=()
