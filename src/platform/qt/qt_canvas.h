@@ -18,6 +18,10 @@ namespace vorta {
 // The window's canvas: draws into an image of the client area and pushes
 // every touched area to the screen at once, so that what the game draws
 // while it holds the thread (probe marks, progress marks) is seen.
+//
+// The image has the screen's device pixel ratio: the game draws in logical
+// pixels, text is rasterised at the full resolution and a pixel of a line
+// covers ratio x ratio device pixels.
 class QtCanvas : public Canvas {
  public:
   static constexpr int kWidth = 592;
@@ -26,6 +30,10 @@ class QtCanvas : public Canvas {
   QtCanvas();
 
   const QImage& Image() const { return image_; }
+  qreal DeviceRatio() const { return image_.devicePixelRatio(); }
+  // A new image at another ratio shows the old one scaled until the game
+  // draws again.
+  void SetDeviceRatio(qreal ratio);
 
   // The widget that shows the image; drawn areas are repainted on it while
   // it is visible.
@@ -55,7 +63,9 @@ class QtCanvas : public Canvas {
 
  private:
   const QFont& CachedFont(const std::string& name, int points);
+  void DrawScaledLine(int x0, int y0, int x1, int y1);
   void Show(const QRect& area);
+  static QRect Bounds() { return QRect(0, 0, kWidth, kHeight); }
 
   QImage image_;
   QWidget* view_ = nullptr;

@@ -28,6 +28,7 @@ QtWindow::QtWindow()
   setAttribute(Qt::WA_OpaquePaintEvent);
   // Clicks on the form leave the focus where it is: with Edit1.
   setFocusPolicy(Qt::NoFocus);
+  canvas_.SetDeviceRatio(devicePixelRatioF());
   canvas_.SetView(this);
   edit_.Widget()->installEventFilter(this);
   edit_.SetOnHidden([this](bool had_focus) { OnEditHidden(had_focus); });
@@ -113,8 +114,18 @@ void QtWindow::OnEditHidden(bool had_focus) {
 }
 
 void QtWindow::paintEvent(QPaintEvent* event) {
+  // Moved to a screen of another density: the game draws everything again
+  // at the new one.
+  if (devicePixelRatioF() != canvas_.DeviceRatio() && !terminated_) {
+    canvas_.SetDeviceRatio(devicePixelRatioF());
+    if (first_paint_requested_) RequestPaint();
+  }
+  const qreal ratio = canvas_.DeviceRatio();
+  const QRectF area = event->rect();
   QPainter painter(this);
-  painter.drawImage(event->rect(), canvas_.Image(), event->rect());
+  painter.drawImage(area, canvas_.Image(),
+                    QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio,
+                           area.height() * ratio));
   painter.end();
   // The first paint event of the game runs with the window on the screen.
   if (!first_paint_requested_ && events_ != nullptr) {
