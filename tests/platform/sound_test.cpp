@@ -6,7 +6,7 @@
 #include <unistd.h>
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "game_fixture.h"
+#include "platform/qt/pulse_beeper.h"
 #include "platform/qt/qt_system.h"
 #include "turns/word_judge.h"
 
@@ -126,9 +127,13 @@ class NullSinkServer {
 std::vector<std::int16_t> Record(const std::string& server, std::chrono::milliseconds length,
                                  const std::function<void()>& meanwhile) {
   const pa_sample_spec spec{PA_SAMPLE_S16LE, kRate, 1};
+  // Small fragments: by default the server hands out about two seconds at a time.
+  pa_buffer_attr buffer{};
+  buffer.maxlength = static_cast<std::uint32_t>(-1);
+  buffer.fragsize = kRate / 100 * 2;
   int error = 0;
   pa_simple* stream = pa_simple_new(server.c_str(), "vorta-test", PA_STREAM_RECORD,
-                                    "beeps.monitor", "monitor", &spec, nullptr, nullptr, &error);
+                                    "beeps.monitor", "monitor", &spec, nullptr, &buffer, &error);
   if (stream == nullptr) return {};
   std::vector<std::int16_t> samples(kRate * length.count() / 1000);
   std::thread reader([&] {
@@ -144,25 +149,42 @@ std::vector<std::int16_t> Record(const std::string& server, std::chrono::millise
   return samples;
 }
 
-// Separate bursts of sound: loud 5 ms windows, apart by at least 30 ms of quiet.
-int CountBursts(const std::vector<std::int16_t>& samples) {
+// The starts, in milliseconds, of separate bursts of sound: loud 5 ms
+// windows, apart by at least 30 ms of quiet.
+std::vector<int> BurstStarts(const std::vector<std::int16_t>& samples) {
   constexpr std::size_t kWindow = kRate / 200;
   constexpr int kQuietWindowsBetween = 6;
-  int bursts = 0;
+  std::vector<int> starts;
   int quiet = kQuietWindowsBetween;
   for (std::size_t at = 0; at + kWindow <= samples.size(); at += kWindow) {
     double energy = 0;
     for (std::size_t i = at; i < at + kWindow; ++i) energy += double(samples[i]) * samples[i];
     const bool loud = std::sqrt(energy / kWindow) > 1000;
-    if (loud && quiet >= kQuietWindowsBetween) ++bursts;
+    if (loud && quiet >= kQuietWindowsBetween) starts.push_back(static_cast<int>(at * 1000 / kRate));
     quiet = loud ? 0 : quiet + 1;
   }
-  return bursts;
+  return starts;
+}
+
+TEST(PulseBeeperTest, WithNoSoundServerItSaysSoOnceAndStaysSilent) {
+  setenv("PULSE_SERVER", "unix:/nonexistent/vorta-test-socket", 1);
+  ::testing::internal::CaptureStderr();
+  {
+    PulseBeeper beeper;
+    for (int i = 0; i < 4; ++i) beeper.Beep();
+    beeper.WaitUntilIdle();
+    beeper.Beep();
+    beeper.WaitUntilIdle();
+  }
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  unsetenv("PULSE_SERVER");
+  EXPECT_EQ(said.rfind("vorta: no sound server (", 0), 0u) << said;
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 }
 
 class SoundTest : public testing::GameFixture {};
 
-TEST_F(SoundTest, ARefusedWordIsHeardAsFourBeepsWithSoundOnAndNotAtAllWithItOff) {
+TEST_F(SoundTest, BeepsAreHeardOneByOneAndInTheirGroups) {
   NullSinkServer server;
   if (!server.Problem().empty()) GTEST_SKIP() << "no sound server for the test: " << server.Problem();
   const std::string address = "unix:" + server.Socket();
@@ -192,8 +214,24 @@ TEST_F(SoundTest, ARefusedWordIsHeardAsFourBeepsWithSoundOnAndNotAtAllWithItOff)
     });
     ASSERT_FALSE(recorded.empty()) << "the monitor could not be recorded";
     EXPECT_FALSE(s.WordAccepted);
-    EXPECT_EQ(CountBursts(recorded), heard) << "sound " << (sound_on ? "on" : "off");
+    const int bursts = static_cast<int>(BurstStarts(recorded).size());
+    RecordProperty(sound_on ? "bursts_sound_on" : "bursts_sound_off", bursts);
+    EXPECT_EQ(bursts, heard) << "sound " << (sound_on ? "on" : "off");
   }
+
+  // Two, then six asked for a moment later (around the computer's
+  // placement): eight beeps, the two kept apart from the six.
+  QtSystem system(nullptr);
+  const std::vector<int> starts = BurstStarts(Record(address, 2500ms, [&] {
+    for (int i = 0; i < 2; ++i) system.Beep();
+    std::this_thread::sleep_for(120ms);
+    for (int i = 0; i < 6; ++i) system.Beep();
+  }));
+  ASSERT_EQ(starts.size(), 8u);
+  const int step = starts[4] - starts[3];
+  EXPECT_NEAR(starts[1] - starts[0], step, 25);
+  EXPECT_GE(starts[2] - starts[1], step + 100) << "the groups run together";
+  for (std::size_t i = 3; i < starts.size(); ++i) EXPECT_NEAR(starts[i] - starts[i - 1], step, 25);
   unsetenv("PULSE_SERVER");
 }
 
