@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -91,6 +92,7 @@ class QtWindowTest : public ::testing::Test {
   EventLog events_;
   QtWindow window_;
   std::vector<std::string> startup_;
+  std::vector<std::string> log_at_return_;
 };
 
 TEST_F(QtWindowTest, OpensFixedSizeWithEdit1OverTheMiddleRowAndFocused) {
@@ -280,6 +282,20 @@ TEST_F(QtWindowTest, CloseIsDeliveredAndTerminateSilencesTheWindow) {
   window_.RequestPaint();
   QCoreApplication::processEvents();
   EXPECT_THAT(Take(), IsEmpty());
+}
+
+TEST_F(QtWindowTest, ACloseAskedForWithinABusySpanComesOnceTheHandlerReturns) {
+  HideEdit1();
+  events_.on_key_down = [this](int) {
+    window_.Canvas().BeginBusy();
+    QCoreApplication::postEvent(&window_, new QCloseEvent);
+    window_.Canvas().EndBusy();
+    log_at_return_ = events_.log;
+  };
+  Type(Qt::Key_Space, " ");
+  EXPECT_THAT(log_at_return_, ElementsAre("down 32"));
+  EXPECT_THAT(Take(), ElementsAre("down 32", "press 32", "close"));
+  EXPECT_FALSE(window_.isVisible());
 }
 
 TEST(QtWindowCloseTest, ClosingTheWindowDeliversClose) {
