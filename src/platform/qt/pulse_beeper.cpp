@@ -23,10 +23,12 @@ int Samples(double seconds) { return static_cast<int>(seconds * PulseBeeper::kRa
 
 pa_simple* Connect() {
   const pa_sample_spec spec{PA_SAMPLE_S16LE, PulseBeeper::kRate, 1};
-  // A short target buffer keeps the first beep close to the event.
+  // About one beep of buffer: playback starts as soon as the first beep is
+  // written, and a busy machine that leaves the thread waiting a while does
+  // not break a tone in two.
   pa_buffer_attr buffer{};
   buffer.maxlength = static_cast<std::uint32_t>(-1);
-  buffer.tlength = static_cast<std::uint32_t>(Samples(0.04) * 2);
+  buffer.tlength = static_cast<std::uint32_t>(Samples(kToneSeconds + kGapSeconds) * 2);
   buffer.prebuf = static_cast<std::uint32_t>(-1);
   buffer.minreq = static_cast<std::uint32_t>(-1);
   buffer.fragsize = static_cast<std::uint32_t>(-1);
