@@ -265,6 +265,15 @@ TEST_F(QtWindowTest, PaintsAgainWhenRestoredFromMinimized) {
   EXPECT_THAT(Take(), ElementsAre("paint"));
 }
 
+TEST_F(QtWindowTest, OnAScreenOfAnotherDensityTheCanvasFollowsAndTheGameDrawsAgain) {
+  window_.Canvas().SetDeviceRatio(2);  // drawn for the screen it came from
+  window_.repaint();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window_.Canvas().DeviceRatio(), window_.devicePixelRatioF());
+  EXPECT_EQ(window_.Canvas().Image().size(), QSize(QtCanvas::kWidth, QtCanvas::kHeight));
+  EXPECT_THAT(Take(), ElementsAre("paint"));
+}
+
 TEST_F(QtWindowTest, CloseIsDeliveredAndTerminateSilencesTheWindow) {
   HideEdit1();
   events_.on_key_down = [this](int key) {
