@@ -220,18 +220,21 @@ TEST_F(SoundTest, BeepsAreHeardOneByOneAndInTheirGroups) {
   }
 
   // Two, then six asked for a moment later (around the computer's
-  // placement): eight beeps, the two kept apart from the six.
-  QtSystem system(nullptr);
-  const std::vector<int> starts = BurstStarts(Record(address, 2500ms, [&] {
-    for (int i = 0; i < 2; ++i) system.Beep();
-    std::this_thread::sleep_for(120ms);
-    for (int i = 0; i < 6; ++i) system.Beep();
-  }));
-  ASSERT_EQ(starts.size(), 8u);
-  const int step = starts[4] - starts[3];
-  EXPECT_NEAR(starts[1] - starts[0], step, 25);
-  EXPECT_GE(starts[2] - starts[1], step + 100) << "the groups run together";
-  for (std::size_t i = 3; i < starts.size(); ++i) EXPECT_NEAR(starts[i] - starts[i - 1], step, 25);
+  // placement): eight beeps, the two kept apart from the six, whether the
+  // six come while the two still play or after they have been played out.
+  for (const auto delay : {120ms, 200ms}) {
+    QtSystem system(nullptr);
+    const std::vector<int> starts = BurstStarts(Record(address, 2500ms, [&] {
+      for (int i = 0; i < 2; ++i) system.Beep();
+      std::this_thread::sleep_for(delay);
+      for (int i = 0; i < 6; ++i) system.Beep();
+    }));
+    ASSERT_EQ(starts.size(), 8u) << delay.count() << " ms";
+    const int step = starts[4] - starts[3];
+    EXPECT_NEAR(starts[1] - starts[0], step, 25);
+    EXPECT_GE(starts[2] - starts[1], step + 100) << "the groups run together";
+    for (std::size_t i = 3; i < starts.size(); ++i) EXPECT_NEAR(starts[i] - starts[i - 1], step, 25);
+  }
   unsetenv("PULSE_SERVER");
 }
 

@@ -88,10 +88,11 @@ void PulseBeeper::WaitUntilIdle() {
 
 void PulseBeeper::Run() {
   const std::vector<std::int16_t> beep = BeepSamples();
-  const std::vector<std::int16_t> group_gap(Samples(kGroupGapSeconds), 0);
+  const std::vector<std::int16_t> silence(Samples(kGroupGapSeconds), 0);
   pa_simple* stream = nullptr;
   bool given_up = false;
   Clock::time_point last_asked{};
+  Clock::time_point ran_dry{};  // when the last beep had been played
 
   std::unique_lock lock(mutex_);
   for (;;) {
@@ -115,14 +116,21 @@ void PulseBeeper::Run() {
     while (!queue_.empty() && !stop_) {
       const Clock::time_point asked = queue_.front();
       queue_.pop_front();
-      const bool new_group = !first && asked - last_asked > kGroupWindow;
+      // A new group starts after the group gap; a batch that follows a
+      // played-out stream has had part of it already.
+      std::size_t gap = 0;
+      if (asked - last_asked > kGroupWindow) {
+        gap = silence.size();
+        if (first) {
+          const double quiet = std::chrono::duration<double>(Clock::now() - ran_dry).count();
+          gap = quiet >= kGroupGapSeconds ? 0 : gap - Samples(quiet);
+        }
+      }
       last_asked = asked;
       first = false;
       lock.unlock();
       int error = 0;
-      if (new_group) {
-        pa_simple_write(stream, group_gap.data(), group_gap.size() * 2, &error);
-      }
+      if (gap > 0) pa_simple_write(stream, silence.data(), gap * 2, &error);
       pa_simple_write(stream, beep.data(), beep.size() * 2, &error);
       lock.lock();
     }
@@ -130,6 +138,7 @@ void PulseBeeper::Run() {
       lock.unlock();
       int error = 0;
       pa_simple_drain(stream, &error);
+      ran_dry = Clock::now();
       lock.lock();
       if (queue_.empty() || stop_) {
         lock.unlock();
