@@ -222,7 +222,7 @@ TEST_F(SoundTest, BeepsAreHeardOneByOneAndInTheirGroups) {
   // Two, then six asked for a moment later (around the computer's
   // placement): eight beeps, the two kept apart from the six, whether the
   // six come while the two still play or after they have been played out.
-  for (const auto delay : {120ms, 200ms}) {
+  for (const auto delay : {120ms, 300ms}) {
     QtSystem system(nullptr);
     const std::vector<int> starts = BurstStarts(Record(address, 2500ms, [&] {
       for (int i = 0; i < 2; ++i) system.Beep();
