@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 hunspell-ru mueller7-dict fortunes-ru
   desktop-file-utils dpkg-dev
+  libpulse-dev pulseaudio appstream lintian
 )
 
 missing=()

@@ -31,7 +31,7 @@ void NewGame(GameState& s, Platform& p) {
   p.system.Randomize();
   const int line_number = static_cast<int>(p.system.Random() * 1000) + 1000;
 
-  s.DictFile.Assign("VORTAD.TXT");
+  s.DictFile.Assign(s.DictionaryName);
   s.DictFile.Reset();
   for (int i = 1; i <= line_number; ++i) s.LineText = s.DictFile.ReadLine();
   s.DictFile.Close();

@@ -47,11 +47,23 @@ class Canvas {
     MoveTo(x, y);
   }
 
+  // A stretch in which the game holds the thread on purpose (a pause, the
+  // computer's turn): input that arrives meanwhile is dropped, not delivered
+  // late. Spans nest; only the outermost counts.
+  void BeginBusy() {
+    if (busy_depth_++ == 0) OnBusyBegin();
+  }
+  void EndBusy() {
+    if (--busy_depth_ == 0) OnBusyEnd();
+  }
+
  protected:
   virtual void DrawText(int x, int y, std::string_view text) = 0;
   virtual void DrawRectangle(int left, int top, int right, int bottom) = 0;
   // The end point is excluded, as a pen line of the original toolkit.
   virtual void DrawLine(int x0, int y0, int x1, int y1) = 0;
+  virtual void OnBusyBegin() {}
+  virtual void OnBusyEnd() {}
 
  private:
   std::string font_name_;
@@ -62,6 +74,18 @@ class Canvas {
   Color pen_color_ = colors::kBlack;
   int pen_x_ = 0;
   int pen_y_ = 0;
+  int busy_depth_ = 0;
+};
+
+class BusySpan {
+ public:
+  explicit BusySpan(Canvas& canvas) : canvas_(canvas) { canvas_.BeginBusy(); }
+  ~BusySpan() { canvas_.EndBusy(); }
+  BusySpan(const BusySpan&) = delete;
+  BusySpan& operator=(const BusySpan&) = delete;
+
+ private:
+  Canvas& canvas_;
 };
 
 }  // namespace vorta

@@ -31,6 +31,7 @@ void WaitForEarlyDigit(GameState& s, System& system) {
 
 void CalibratePause(GameState& s, Platform& p) {
   ShowStatusLines(s, p.canvas, kBlankLine, kPleaseWait, kBlankLine);
+  const BusySpan busy(p.canvas);
 
   WaitForEarlyDigit(s, p.system);
   s.SecondAdjust = s.StartSecond > kLastFullStart ? s.StartSecond - kLastFullStart : 0;

@@ -7,7 +7,9 @@
 namespace vorta {
 namespace {
 
+// Input that arrives during a pause is dropped, not delivered after it.
 void RunPause(GameState& s, Canvas& canvas, double limit) {
+  const BusySpan busy(canvas);
   s.PauseCounter = 0;
   while (s.PauseCounter < limit) {
     s.PauseCounter += 1;

@@ -131,8 +131,11 @@ struct GameState {
   // byte: a crowded five-letter search mirrors to more than 255 pairs.
   int PatternCount = 0;
 
-  // The dictionary, VORTAD.TXT in the current directory.
+  // The dictionary: VORTAD.TXT in the current directory unless start-up
+  // found it elsewhere or was given one.
   TextFile DictFile;
+  std::string DictionaryName = "VORTAD.TXT";
+  bool DictionaryMissing = false;
 };
 
 }  // namespace vorta

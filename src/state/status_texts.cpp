@@ -14,6 +14,7 @@ std::string_view TakeBackLine(const GameState& s) {
 }
 
 void SetIntroLines(GameState& s) {
+  if (s.DictionaryMissing) return SetStatusLines(s, kNoDictLine1, kNoDictLine2, kNoDictLine3);
   SetStatusLines(s, kIntroLine1, kIntroLine2, kIntroLine3);
 }
 

@@ -61,6 +61,7 @@ void EndGame(GameState& s, Platform& p) {
 }  // namespace
 
 void ComputerTurn(GameState& s, Platform& p) {
+  const BusySpan busy(p.canvas);
   s.GameEndedThisTurn = false;
   s.TurnJudged = false;
   s.NewLetterTraced = false;

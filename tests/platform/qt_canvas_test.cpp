@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "state/cp1251_literal.h"
 #include "form/form.h"
@@ -96,6 +97,63 @@ TEST(QtCanvasTest, CourierNewIsAFixedPitchFaceThatFitsTheGrid) {
   const QFontMetricsF metrics(QtCanvas::FontFor("courier new", 14));
   EXPECT_NEAR(metrics.horizontalAdvance(QChar(u'Ж')), 11.0, 1.0);
   EXPECT_LE(metrics.height(), 23.0);
+}
+
+// At ratio 2 the screen map stays in logical pixels: a line pixel is a 2 x 2
+// block at twice the coordinates, and glyphs are drawn at the full resolution.
+TEST(QtCanvasTest, AtDeviceRatioTwoLinesAreTwiceAsWideAndGlyphsAreSmooth) {
+  QtCanvas canvas;
+  canvas.SetDeviceRatio(2);
+  ASSERT_EQ(canvas.Image().size(), QSize(2 * QtCanvas::kWidth, 2 * QtCanvas::kHeight));
+  const auto device = [&canvas](int x, int y) { return canvas.Image().pixel(x, y) & 0xFFFFFFu; };
+
+  canvas.SetPenColor(colors::kWhite);
+  canvas.MoveTo(30, 40);
+  canvas.LineTo(35, 40);  // a row, then a slanted one
+  canvas.MoveTo(100, 100);
+  canvas.LineTo(103, 102);
+  for (int x = 60; x <= 69; ++x) {
+    EXPECT_EQ(device(x, 79), colors::kNavy) << x;
+    EXPECT_EQ(device(x, 80), colors::kWhite) << x;
+    EXPECT_EQ(device(x, 81), colors::kWhite) << x;
+    EXPECT_EQ(device(x, 82), colors::kNavy) << x;
+  }
+  EXPECT_EQ(device(59, 80), colors::kNavy);
+  EXPECT_EQ(device(70, 80), colors::kNavy);  // the end point is left out
+  // The pixels of the line at ratio 1, each a 2 x 2 block.
+  for (const auto& [x, y, colour] : {std::tuple{100, 100, colors::kWhite},
+                                     {101, 101, colors::kWhite},
+                                     {102, 101, colors::kWhite},
+                                     {101, 100, colors::kNavy},
+                                     {103, 102, colors::kNavy}}) {
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(device(2 * x + i % 2, 2 * y + i / 2), colour) << x << "," << y;
+    }
+  }
+
+  canvas.SetFontName("courier new");
+  canvas.SetFontSize(14);
+  canvas.SetFontColor(colors::kWhite);
+  canvas.SetBrushColor(colors::kNavy);
+  canvas.TextOut(200, 200, "Ж"_cp);
+  // In the glyph's cell, device pixels between the brush and the font colour
+  // (anti-aliased edges), and 2 x 2 blocks that are not all alike.
+  int between = 0;
+  int mixed_blocks = 0;
+  for (int y = 400; y < 400 + 2 * 22; y += 2) {
+    for (int x = 400; x < 400 + 2 * 11; x += 2) {
+      const Color a = device(x, y);
+      if (a != device(x + 1, y) || a != device(x, y + 1) || a != device(x + 1, y + 1)) {
+        ++mixed_blocks;
+      }
+      for (int i = 0; i < 4; ++i) {
+        const Color c = device(x + i % 2, y + i / 2);
+        if (c != colors::kNavy && c != colors::kWhite) ++between;
+      }
+    }
+  }
+  EXPECT_GT(between, 10);
+  EXPECT_GT(mixed_blocks, 10) << "the glyph is an upscaled image";
 }
 
 // The screen the game draws, read back from the image.

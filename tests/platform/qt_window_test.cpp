@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -91,6 +92,7 @@ class QtWindowTest : public ::testing::Test {
   EventLog events_;
   QtWindow window_;
   std::vector<std::string> startup_;
+  std::vector<std::string> log_at_return_;
 };
 
 TEST_F(QtWindowTest, OpensFixedSizeWithEdit1OverTheMiddleRowAndFocused) {
@@ -191,13 +193,57 @@ TEST_F(QtWindowTest, EveryMouseDownIsDeliveredInClientPixels) {
   QTest::mouseRelease(&window_, Qt::RightButton, {}, QPoint(33, 290));
   // The second press of a double click comes as a double-click event.
   QTest::mouseDClick(&window_, Qt::LeftButton, {}, QPoint(60, 30));
-  EXPECT_THAT(Take(), ElementsAre("mouse 33 290", "mouse 60 30"));
+  // A fractional position (a scaled display, a tablet) stays in its pixel.
+  for (const QPointF at : {QPointF(59.7, 29.5), QPointF(0.5, 549.99)}) {
+    QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&window_, &press);
+  }
+  EXPECT_THAT(Take(), ElementsAre("mouse 33 290", "mouse 60 30", "mouse 59 29", "mouse 0 549"));
 }
 
-TEST_F(QtWindowTest, InputQueuedWhileAHandlerBlocksIsDropped) {
+TEST_F(QtWindowTest, InputQueuedWithinABusySpanIsDroppedAndAroundItDelivered) {
   HideEdit1();
-  events_.on_key_down = [this](int key) {
-    // Input arriving meanwhile: queued, and offered at once (re-entrant).
+  const auto post_key = [this](Qt::Key key, const QString& text) {
+    QCoreApplication::postEvent(&window_,
+                                new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
+  };
+  events_.on_key_down = [&](int key) {
+    if (key != 32) return;
+    post_key(Qt::Key_A, "a");  // before the span: delivered afterwards
+    window_.Canvas().BeginBusy();
+    window_.Canvas().BeginBusy();  // nested: only the outer span counts
+    post_key(Qt::Key_B, "b");
+    window_.Canvas().EndBusy();
+    QCoreApplication::postEvent(
+        &window_, new QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5),
+                                  Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    // Offered at once (re-entrant) while a handler runs: never delivered.
+    QKeyEvent nested(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QApplication::sendEvent(&window_, &nested);
+    window_.Canvas().EndBusy();
+    post_key(Qt::Key_C, "c");  // after the span: delivered
+    QThread::msleep(60);       // a slow handler loses nothing by being slow
+  };
+  Type(Qt::Key_Space, " ");
+  QCoreApplication::processEvents();
+  EXPECT_THAT(Take(), ElementsAre("down 32", "press 32", "down 65", "press 97", "down 67",
+                                  "press 99"));
+
+  // A slow handler without a span: a double click's second press still counts.
+  events_.on_key_down = [this](int) {
+    QCoreApplication::postEvent(
+        &window_, new QMouseEvent(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5),
+                                  Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QThread::msleep(60);
+  };
+  Type(Qt::Key_Down);
+  events_.on_key_down = nullptr;
+  QCoreApplication::processEvents();
+  EXPECT_THAT(Take(), ElementsAre("down 40", "mouse 5 5"));
+
+  // After a quick handler what was typed meanwhile still counts.
+  events_.on_key_down = [this](int) {
     QCoreApplication::postEvent(&window_, new QKeyEvent(QEvent::KeyPress, Qt::Key_F,
                                                         Qt::NoModifier, "f"));
     QCoreApplication::postEvent(
@@ -205,13 +251,7 @@ TEST_F(QtWindowTest, InputQueuedWhileAHandlerBlocksIsDropped) {
                                   Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
     QKeyEvent nested(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
     QApplication::sendEvent(&window_, &nested);
-    if (key == 32) QThread::msleep(60);  // a long handler
   };
-  Type(Qt::Key_Space, " ");
-  QCoreApplication::processEvents();
-  EXPECT_THAT(Take(), ElementsAre("down 32", "press 32"));
-
-  // After a quick handler what was typed meanwhile still counts.
   Type(Qt::Key_Left);
   events_.on_key_down = nullptr;
   QCoreApplication::processEvents();
@@ -222,6 +262,15 @@ TEST_F(QtWindowTest, PaintsAgainWhenRestoredFromMinimized) {
   window_.showMinimized();
   window_.showNormal();
   QCoreApplication::processEvents();
+  EXPECT_THAT(Take(), ElementsAre("paint"));
+}
+
+TEST_F(QtWindowTest, OnAScreenOfAnotherDensityTheCanvasFollowsAndTheGameDrawsAgain) {
+  window_.Canvas().SetDeviceRatio(2);  // drawn for the screen it came from
+  window_.repaint();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window_.Canvas().DeviceRatio(), window_.devicePixelRatioF());
+  EXPECT_EQ(window_.Canvas().Image().size(), QSize(QtCanvas::kWidth, QtCanvas::kHeight));
   EXPECT_THAT(Take(), ElementsAre("paint"));
 }
 
@@ -242,6 +291,20 @@ TEST_F(QtWindowTest, CloseIsDeliveredAndTerminateSilencesTheWindow) {
   window_.RequestPaint();
   QCoreApplication::processEvents();
   EXPECT_THAT(Take(), IsEmpty());
+}
+
+TEST_F(QtWindowTest, ACloseAskedForWithinABusySpanComesOnceTheHandlerReturns) {
+  HideEdit1();
+  events_.on_key_down = [this](int) {
+    window_.Canvas().BeginBusy();
+    QCoreApplication::postEvent(&window_, new QCloseEvent);
+    window_.Canvas().EndBusy();
+    log_at_return_ = events_.log;
+  };
+  Type(Qt::Key_Space, " ");
+  EXPECT_THAT(log_at_return_, ElementsAre("down 32"));
+  EXPECT_THAT(Take(), ElementsAre("down 32", "press 32", "close"));
+  EXPECT_FALSE(window_.isVisible());
 }
 
 TEST(QtWindowCloseTest, ClosingTheWindowDeliversClose) {

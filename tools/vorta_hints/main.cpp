@@ -115,6 +115,10 @@ int main(int argc, char** argv) {
     std::cout << kUsage << "\n";
     return 0;
   }
+  if (parsed.options.version) {
+    std::cout << "vorta-hints " VORTA_VERSION "\n";
+    return 0;
+  }
   if (!parsed.error.empty()) {
     std::cerr << "vorta-hints: " << parsed.error << "\n";
     return kExitBadInput;

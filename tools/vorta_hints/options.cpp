@@ -87,6 +87,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       options.help = true;
       return result;
     }
+    if (arg == "--version") {
+      options.version = true;
+      return result;
+    }
     const bool takes_value = arg == "--dict" || arg == "--level" || arg == "--start" ||
                              arg == "--played" || arg == "--seed";
     if (takes_value) {

@@ -17,6 +17,7 @@ struct Options {
   // Rows 2..6 of the board, columns 2..6: 25 cells, ' ' for an empty one.
   std::string cells;
   bool help = false;
+  bool version = false;
 };
 
 struct ParseResult {
@@ -32,6 +33,7 @@ std::optional<std::string> ParseBoard(const std::string& text, std::string& erro
 
 inline constexpr const char* kUsage =
     "usage: vorta-hints [--dict FILE] [--level 5|4] [--start WORD] "
-    "[--played WORD]... [--seed N] BOARD";
+    "[--played WORD]... [--seed N] BOARD\n"
+    "       vorta-hints --help | --version";
 
 }  // namespace vorta::hints

@@ -34,6 +34,19 @@ QtCanvas::QtCanvas() : image_(kWidth, kHeight, QImage::Format_RGB32) {
   image_.fill(ToQColor(colors::kNavy));
 }
 
+void QtCanvas::SetDeviceRatio(qreal ratio) {
+  if (ratio <= 0 || ratio == DeviceRatio()) return;
+  QImage image(static_cast<int>(std::ceil(kWidth * ratio)),
+               static_cast<int>(std::ceil(kHeight * ratio)), QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
+  image.fill(ToQColor(colors::kNavy));
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(Bounds(), image_);
+  painter.end();
+  image_ = std::move(image);
+}
+
 QFont QtCanvas::FontFor(const std::string& name, int points) {
   // Pixel sizes keep the text grid independent of the display's DPI.
   const int pixels = std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0)));
@@ -101,6 +114,7 @@ void QtCanvas::DrawRectangle(int left, int top, int right, int bottom) {
 
 void QtCanvas::DrawLine(int x0, int y0, int x1, int y1) {
   if (frozen_ || (x0 == x1 && y0 == y1)) return;
+  if (DeviceRatio() != 1) return DrawScaledLine(x0, y0, x1, y1);
   // Bresenham from the start point up to, not including, the end point.
   const QRgb pen = 0xFF000000u | PenColor();
   const int dx = std::abs(x1 - x0);
@@ -111,7 +125,7 @@ void QtCanvas::DrawLine(int x0, int y0, int x1, int y1) {
   int x = x0;
   int y = y0;
   while (x != x1 || y != y1) {
-    if (image_.rect().contains(x, y)) image_.setPixel(x, y, pen);
+    if (Bounds().contains(x, y)) image_.setPixel(x, y, pen);
     const int twice = 2 * error;
     if (twice >= dy) {
       error += dy;
@@ -126,8 +140,45 @@ void QtCanvas::DrawLine(int x0, int y0, int x1, int y1) {
              QPoint(std::max(x0, x1), std::max(y0, y1))));
 }
 
+// The same pixels as at ratio 1, each a block of device pixels.
+void QtCanvas::DrawScaledLine(int x0, int y0, int x1, int y1) {
+  const QColor pen = ToQColor(PenColor());
+  QPainter painter(&image_);
+  if (x0 == x1 || y0 == y1) {
+    const QRect run = QRect(QPoint(std::min(x0, x1), std::min(y0, y1)),
+                            QPoint(std::max(x0, x1), std::max(y0, y1)));
+    // The end point is left out.
+    const QRect drawn = x0 == x1 ? run.adjusted(0, y1 < y0 ? 1 : 0, 0, y1 > y0 ? -1 : 0)
+                                 : run.adjusted(x1 < x0 ? 1 : 0, 0, x1 > x0 ? -1 : 0, 0);
+    painter.fillRect(drawn, pen);
+  } else {
+    const int dx = std::abs(x1 - x0);
+    const int dy = -std::abs(y1 - y0);
+    const int step_x = x0 < x1 ? 1 : -1;
+    const int step_y = y0 < y1 ? 1 : -1;
+    int error = dx + dy;
+    int x = x0;
+    int y = y0;
+    while (x != x1 || y != y1) {
+      painter.fillRect(QRect(x, y, 1, 1), pen);
+      const int twice = 2 * error;
+      if (twice >= dy) {
+        error += dy;
+        x += step_x;
+      }
+      if (twice <= dx) {
+        error += dx;
+        y += step_y;
+      }
+    }
+  }
+  painter.end();
+  Show(QRect(QPoint(std::min(x0, x1), std::min(y0, y1)),
+             QPoint(std::max(x0, x1), std::max(y0, y1))));
+}
+
 void QtCanvas::Show(const QRect& area) {
-  const QRect visible = area.intersected(image_.rect());
+  const QRect visible = area.intersected(Bounds());
   if (view_ != nullptr && view_->isVisible() && !visible.isEmpty()) {
     view_->repaint(visible);
   }

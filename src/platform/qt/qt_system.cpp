@@ -2,9 +2,28 @@
 
 #include <QApplication>
 
+#ifdef VORTA_HAVE_PULSE
+#include "platform/qt/pulse_beeper.h"
+#endif
+
 namespace vorta {
 
-void QtSystem::Beep() { QApplication::beep(); }
+#ifndef VORTA_HAVE_PULSE
+class PulseBeeper {};
+#endif
+
+QtSystem::QtSystem(std::function<void()> terminate) : terminate_(std::move(terminate)) {}
+
+QtSystem::~QtSystem() = default;
+
+void QtSystem::Beep() {
+#ifdef VORTA_HAVE_PULSE
+  if (!beeper_) beeper_ = std::make_unique<PulseBeeper>();
+  beeper_->Beep();
+#else
+  QApplication::beep();
+#endif
+}
 
 void QtSystem::Terminate() {
   if (terminate_) {

@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -10,17 +9,12 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
+#include <cmath>
 #include <string>
 
 #include "platform/qt/key_translation.h"
 
 namespace vorta {
-namespace {
-
-// A handler that held the thread this long may have let input queue up.
-constexpr qint64 kBlockingMilliseconds = 30;
-
-}  // namespace
 
 QtWindow::QtWindow()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -34,9 +28,11 @@ QtWindow::QtWindow()
   setAttribute(Qt::WA_OpaquePaintEvent);
   // Clicks on the form leave the focus where it is: with Edit1.
   setFocusPolicy(Qt::NoFocus);
+  canvas_.SetDeviceRatio(devicePixelRatioF());
   canvas_.SetView(this);
   edit_.Widget()->installEventFilter(this);
   edit_.SetOnHidden([this](bool had_focus) { OnEditHidden(had_focus); });
+  canvas_.SetBusyHooks([this] { BeginBusySpan(); }, [this] { EndBusySpan(); });
 }
 
 void QtWindow::Create() {
@@ -49,6 +45,11 @@ void QtWindow::RequestPaint() {
   paint_pending_ = true;
   QTimer::singleShot(0, this, [this] {
     paint_pending_ = false;
+    // Come due while a span is being drained: once the handler returns.
+    if (busy_) {
+      paint_deferred_ = true;
+      return;
+    }
     Deliver([this] { events_->OnPaint(); });
   });
 }
@@ -63,29 +64,47 @@ template <typename Handler>
 void QtWindow::Deliver(Handler&& handler) {
   if (events_ == nullptr || busy_ || terminated_) return;
   busy_ = true;
-  QElapsedTimer timer;
-  timer.start();
   handler();
   busy_ = false;
-  if (!terminated_ && timer.elapsed() >= kBlockingMilliseconds) DropQueuedInput();
-}
-
-void QtWindow::DropQueuedInput() {
-  // Already draining: the outer drain goes round once more.
-  if (discarding_) {
-    drain_again_ = true;
-    return;
+  ReplayHeld();
+  if (paint_deferred_) {
+    paint_deferred_ = false;
+    RequestPaint();
   }
-  discarding_ = true;
-  do {
-    drain_again_ = false;
-    QCoreApplication::processEvents();
-  } while (drain_again_ && !terminated_);
-  discarding_ = false;
+  if (close_deferred_ && !terminated_) {
+    close_deferred_ = false;
+    close();
+  }
 }
 
-bool QtWindow::TakesInput() const {
-  return events_ != nullptr && !busy_ && !discarding_ && !terminated_;
+bool QtWindow::TakesInput(QObject* receiver, const QEvent* event) {
+  if (events_ == nullptr || terminated_) return false;
+  if (!busy_) return true;
+  if (queued_ == Queued::kHold) held_.emplace_back(receiver, event->clone());
+  return false;
+}
+
+// Input queued so far came before the span: it is taken out of the queue and
+// kept, so that what comes next in the queue came within the span.
+void QtWindow::BeginBusySpan() {
+  queued_ = Queued::kHold;
+  QCoreApplication::processEvents();
+  queued_ = Queued::kRefuse;
+}
+
+void QtWindow::EndBusySpan() {
+  queued_ = Queued::kDrop;
+  QCoreApplication::processEvents();
+  queued_ = Queued::kRefuse;
+}
+
+void QtWindow::ReplayHeld() {
+  auto held = std::move(held_);
+  held_.clear();
+  for (auto& [receiver, event] : held) {
+    if (terminated_) break;
+    if (receiver) QCoreApplication::sendEvent(receiver, event.get());
+  }
 }
 
 void QtWindow::OnEditHidden(bool had_focus) {
@@ -95,8 +114,18 @@ void QtWindow::OnEditHidden(bool had_focus) {
 }
 
 void QtWindow::paintEvent(QPaintEvent* event) {
+  // Moved to a screen of another density: the game draws everything again
+  // at the new one.
+  if (devicePixelRatioF() != canvas_.DeviceRatio() && !terminated_) {
+    canvas_.SetDeviceRatio(devicePixelRatioF());
+    if (first_paint_requested_) RequestPaint();
+  }
+  const qreal ratio = canvas_.DeviceRatio();
+  const QRectF area = event->rect();
   QPainter painter(this);
-  painter.drawImage(event->rect(), canvas_.Image(), event->rect());
+  painter.drawImage(area, canvas_.Image(),
+                    QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio,
+                           area.height() * ratio));
   painter.end();
   // The first paint event of the game runs with the window on the screen.
   if (!first_paint_requested_ && events_ != nullptr) {
@@ -108,7 +137,7 @@ void QtWindow::paintEvent(QPaintEvent* event) {
 void QtWindow::keyPressEvent(QKeyEvent* event) {
   event->accept();
   // Keys that Edit1 passed up stay with it: the form does not preview keys.
-  if (edit_.HasFocus() || !TakesInput()) return;
+  if (edit_.HasFocus() || !TakesInput(this, event)) return;
   const int virtual_key = VirtualKeyFor(*event);
   const std::string typed = KeyPressCharsFor(*event);
   Deliver([&] {
@@ -124,16 +153,25 @@ void QtWindow::keyReleaseEvent(QKeyEvent* event) { event->accept(); }
 
 void QtWindow::mousePressEvent(QMouseEvent* event) {
   event->accept();
-  if (!TakesInput()) return;
-  const QPoint at = event->position().toPoint();
-  Deliver([&] { events_->OnMouseDown(at.x(), at.y()); });
+  if (!TakesInput(this, event)) return;
+  // Truncated, as the game's cell arithmetic is: a fractional position (a
+  // scaled display, a tablet) stays in the pixel it lies in.
+  const int x = static_cast<int>(std::floor(event->position().x()));
+  const int y = static_cast<int>(std::floor(event->position().y()));
+  Deliver([&] { events_->OnMouseDown(x, y); });
 }
 
 // Each press of a double click is a mouse-down of its own.
 void QtWindow::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
 
 void QtWindow::closeEvent(QCloseEvent* event) {
-  // A close asked for while a handler ran is not dropped like input.
+  // A close asked for while a handler ran is not dropped like input: it
+  // comes again once the handler returns.
+  if (busy_) {
+    close_deferred_ = true;
+    event->ignore();
+    return;
+  }
   Deliver([this] { events_->OnClose(); });
   event->accept();
 }
@@ -152,7 +190,7 @@ bool QtWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched != edit_.Widget()) return QWidget::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::KeyPress: {
-      if (!TakesInput()) return true;
+      if (!TakesInput(watched, event)) return true;
       const int virtual_key = VirtualKeyFor(*static_cast<QKeyEvent*>(event));
       Deliver([&] { events_->OnEdit1KeyDown(virtual_key); });
       // The key that accepted the start word and hid the edit box ends here.
@@ -160,7 +198,7 @@ bool QtWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-      return !TakesInput();
+      return !TakesInput(watched, event);
     default:
       return false;
   }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_edit_box.h"
@@ -13,8 +17,10 @@ namespace vorta {
 // WindowEvents and knows nothing of the game.
 //
 // The game's handlers hold the thread for long stretches (pauses, the
-// computer's turn). Input that arrives meanwhile is dropped, not delivered
-// late, and no handler ever starts while another runs.
+// computer's turn) and mark them as busy spans on the canvas. Input that
+// arrives within a span is dropped, not delivered late; input that arrives
+// in a handler outside its spans is delivered once it returns. No handler
+// ever starts while another runs.
 class QtWindow : public QWidget {
  public:
   QtWindow();
@@ -44,18 +50,26 @@ class QtWindow : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  enum class Queued { kRefuse, kHold, kDrop };
+
   template <typename Handler>
   void Deliver(Handler&& handler);
-  void DropQueuedInput();
-  bool TakesInput() const;
+  // Whether an input event can go to the game now. One that cannot is kept
+  // for later when it came before a busy span, else dropped.
+  bool TakesInput(QObject* receiver, const QEvent* event);
+  void BeginBusySpan();
+  void EndBusySpan();
+  void ReplayHeld();
   void OnEditHidden(bool had_focus);
 
   QtCanvas canvas_;
   QtEditBox edit_;
   WindowEvents* events_ = nullptr;
   bool busy_ = false;
-  bool discarding_ = false;
-  bool drain_again_ = false;
+  Queued queued_ = Queued::kRefuse;
+  std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> held_;
+  bool paint_deferred_ = false;
+  bool close_deferred_ = false;
   bool terminated_ = false;
   bool paint_pending_ = false;
   bool first_paint_requested_ = false;
