@@ -144,7 +144,7 @@ TEST(ShippedDictionaryTest, LeavesOutWhatPlayersWouldReject) {
            "ВЕНКА"_cp, "МЫШЕЙ"_cp,                                       // case forms
            "ЛОР"_cp, "БЭР"_cp, "ЗАВ"_cp, "ВУЗ"_cp, "ЗАМ"_cp,             // clipped, abbreviations
            "ЛАЖ"_cp, "КОШ"_cp, "ГИТ"_cp, "ФОК"_cp,                       // three letters few know
-           "ВОЛГА"_cp, "АЛЛАХ"_cp,                                       // names
+           "ВОЛГА"_cp, "АЛЛАХ"_cp, "ПЕПСИ"_cp, "ФОРД"_cp,                 // names, brands
            "ВЫБЛЯДОК"_cp, "ЖИДОВКА"_cp, "ПАСКУДСТВО"_cp, "ГОВНЮК"_cp}) {  // offensive, derived
     EXPECT_FALSE(ShippedWords().contains(std::string(w))) << Cp1251ToUtf8(w) << " present";
   }
