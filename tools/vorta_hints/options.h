@@ -17,6 +17,9 @@ struct Options {
   // Rows 2..6 of the board, columns 2..6: 25 cells, ' ' for an empty one.
   std::string cells;
   bool help = false;
+  // Every move of the position instead of the passes, as JSON or a table.
+  bool moves = false;
+  bool text = false;
 };
 
 struct ParseResult {
@@ -32,6 +35,6 @@ std::optional<std::string> ParseBoard(const std::string& text, std::string& erro
 
 inline constexpr const char* kUsage =
     "usage: vorta-hints [--dict FILE] [--level 5|4] [--start WORD] "
-    "[--played WORD]... [--seed N] BOARD";
+    "[--played WORD]... [--seed N] [--moves [--text]] BOARD";
 
 }  // namespace vorta::hints
