@@ -53,6 +53,7 @@ void RunSearchPass(GameState& s, System& system, int length, ScanRoutine scan,
 }
 
 bool RunTurnSearch(GameState& s, System& system, int level, ScanRoutine scan) {
+  const HeldDictionary held(s.DictFile);  // one version of the file per turn
   for (int length = level; length >= 2; --length) {
     s.WordLength = length;
     RunSearchPass(s, system, length, scan);

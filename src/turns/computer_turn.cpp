@@ -63,6 +63,9 @@ void EndGame(GameState& s, Platform& p) {
 }  // namespace
 
 void ComputerTurn(GameState& s, Platform& p) {
+  // The judge's look-up, or else the first scan, takes the file for the
+  // whole turn: every pass reads one version of it.
+  const HeldDictionary held(s.DictFile);
   s.GameEndedThisTurn = false;
   s.TurnJudged = false;
   s.NewLetterTraced = false;
