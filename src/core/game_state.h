@@ -4,6 +4,7 @@
 
 #include "core/board.h"
 #include "core/word_list.h"
+#include "search/moves/move_hints.h"
 #include "turns/dictionary_file.h"
 
 namespace vorta {
@@ -123,6 +124,9 @@ struct GameState {
 
   // The dictionary, VORTAD.TXT in the current directory.
   TextFile DictFile;
+
+  // The player's switch to the full hints, with what they show.
+  MoveHints FullHints;
 };
 
 }  // namespace vorta

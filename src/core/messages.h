@@ -13,7 +13,8 @@ inline constexpr std::string_view kBlankLine = "                          ";
 // The intro lines, set after the calibration and at every new game.
 inline constexpr std::string_view kIntroLine1 = " Подсказщик слов для игры "_cp;
 inline constexpr std::string_view kIntroLine2 = "\"Ворта\", нет слова- пробел"_cp;
-inline constexpr std::string_view kIntroLine3 = " Ворта для Linux, вер. 1.0"_cp;
+// The credit line also names the full-hints key.
+inline constexpr std::string_view kIntroLine3 = " Все ходы - Ctrl+F. в.1.0 "_cp;
 
 static_assert(kIntroLine1.size() == 26 && kIntroLine2.size() == 26 &&
               kIntroLine3.size() == 26);

@@ -5,6 +5,7 @@
 #include "core/cp1251_literal.h"
 #include "core/messages.h"
 #include "screen/hint_column.h"
+#include "screen/move_hint_column.h"
 #include "screen/panel.h"
 #include "screen/screen_layout.h"
 
@@ -164,6 +165,7 @@ void DrawBoard(GameState& s, Canvas& canvas) {
     RebuildHintColumn(s, canvas);
     s.HintsSorted = 1;
   }
+  if (s.FullHints.shown) ShowMoveHints(s, canvas);
 
   DrawWordColumns(s, canvas);
   DrawBoardRows(s, canvas);
