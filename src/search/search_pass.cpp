@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "search/board/live_pairs.h"
 #include "search/board/path_enumeration.h"
 #include "search/dictionary/dictionary_scan.h"
 #include "search/dictionary/patterns.h"
@@ -32,11 +33,15 @@ void SearchCell(GameState& s, System& system, int row, int col, int length,
   // The mirroring counts the pairs up to the first empty pattern, and the
   // steps read nothing above the pairs and their mirror images: with the
   // entry after the board side's emptied, they work as on emptied lists.
-  const auto written = static_cast<std::size_t>(ListPathsWritten(s, length));
-  if (written < s.SearchListA.Size()) s.SearchListA[written + 1].clear();
-  MirrorPatterns(s, length);
-  FilterPatterns(s, length);
-  CompactPatterns(s, length);
+  if (length == 2 || length == 4 || length == 5) {
+    ListLivePairs(s, length);  // the same live pairs without the steps' scratch
+  } else {
+    const auto written = static_cast<std::size_t>(ListPathsWritten(s, length));
+    if (written < s.SearchListA.Size()) s.SearchListA[written + 1].clear();
+    MirrorPatterns(s, length);
+    FilterPatterns(s, length);
+    CompactPatterns(s, length);
+  }
   scan(s, length);
   ChooseAtCell(s, system, length);
 }
