@@ -92,6 +92,17 @@ CellSet LetterCells(const BoardGrid& board) {
   return cells;
 }
 
+// Cells holding a '-', typed into the start word.
+CellSet DashCells(const BoardGrid& board) {
+  CellSet cells = 0;
+  for (int r = 2; r <= 6; ++r) {
+    for (int c = 2; c <= 6; ++c) {
+      if (board(r, c) == '-') cells |= CellBit(r, c);
+    }
+  }
+  return cells;
+}
+
 // A placement's pair: the first `walked` cells of its walk, last first,
 // then the candidate cell and the successor.
 void OfferPlacement(LiveList& live, const BoardGrid& board, int row, int col,
@@ -133,14 +144,25 @@ void ListLivePairs(GameState& s, int length) {
 
   const std::span<const Placement> placements = PlacementsOf(length);
   const std::span<const CellSet> walks = WalkCellsOf(length, row, col);
-  const CellSet no_letter = ~LetterCells(board);
+  const CellSet letter_cells = LetterCells(board);
+  const CellSet no_letter = ~letter_cells;
+  const CellSet dash_cells = DashCells(board);
   int kept = 0;
   bool last_abandoned = false;
   for (std::size_t i = 0; i < walks.size(); ++i) {
     last_abandoned = (walks[i] & no_letter) != 0;
     if (last_abandoned) continue;
     ++kept;
-    OfferPlacement(live, marked, row, col, placements[i], placements[i].walk_length);
+    // Most pairs die of their successor or of a second '-': tell by the
+    // cell sets before reading any letter.
+    const Placement& placement = placements[i];
+    if ((walks[i] & dash_cells) != 0) continue;
+    if (placement.has_successor) {
+      const CellSet successor = CellBit(row + placement.successor.rows,
+                                        col + placement.successor.cols);
+      if ((successor & letter_cells & ~dash_cells) == 0) continue;
+    }
+    OfferPlacement(live, marked, row, col, placement, placement.walk_length);
   }
   if (last_abandoned) {
     // Its unfinished pair stands behind the kept ones and is mirrored too.
