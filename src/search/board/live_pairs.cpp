@@ -1,7 +1,9 @@
 #include "search/board/live_pairs.h"
 
 #include <array>
+#include <cstdint>
 #include <span>
+#include <vector>
 
 #include "search/board/placements.h"
 #include "search/board/shape_catalogue.h"
@@ -38,14 +40,15 @@ class LiveList {
     count_ = 0;
   }
 
-  // A pair of `size` cells from (rows[i], cols[i]) read off the board.
+  // A pair of `size` cells, cell i at cells(i), read off the board; the
+  // empty candidate cell reads '-'.
   template <typename Cells>
-  void Offer(const BoardGrid& board, int size, const Cells& cells) {
+  void Offer(const BoardGrid& board, int row, int col, int size, const Cells& cells) {
     if (size != length_ || count_ == kMaxLive) return;
     Pair& pair = pairs_[count_];
     for (int i = 0; i < size; ++i) {
       const auto [r, c] = cells(i);
-      pair.letters[i] = board(r, c);
+      pair.letters[i] = r == row && c == col ? '-' : board(r, c);
       pair.digits[2 * i] = static_cast<char>('0' + r);
       pair.digits[2 * i + 1] = static_cast<char>('0' + c);
     }
@@ -103,12 +106,33 @@ CellSet DashCells(const BoardGrid& board) {
   return cells;
 }
 
+// The placements at (row, col) whose walk stays on the board and ends in a
+// cap: the others are given up on any board.
+std::span<const std::uint16_t> OnBoardPlacements(int length, int row, int col) {
+  static const auto kTables = [] {
+    std::array<std::array<std::vector<std::uint16_t>, 25>, 2> tables;
+    for (int l = 4; l <= 5; ++l) {
+      for (int cell = 0; cell < 25; ++cell) {
+        const std::span<const CellSet> walks = WalkCellsOf(l, cell / 5 + 2, cell % 5 + 2);
+        for (std::size_t i = 0; i < walks.size(); ++i) {
+          if ((walks[i] & kNoCell) == 0) {
+            tables[l - 4][cell].push_back(static_cast<std::uint16_t>(i));
+          }
+        }
+      }
+    }
+    return tables;
+  }();
+  if (length < 4 || length > 5 || !BoardGrid::IsInner(row, col)) return {};
+  return kTables[length - 4][(row - 2) * 5 + (col - 2)];
+}
+
 // A placement's pair: the first `walked` cells of its walk, last first,
 // then the candidate cell and the successor.
 void OfferPlacement(LiveList& live, const BoardGrid& board, int row, int col,
                     const Placement& placement, int walked) {
   const int size = walked + 1 + (placement.has_successor ? 1 : 0);
-  live.Offer(board, size, [&](int i) {
+  live.Offer(board, row, col, size, [&](int i) {
     if (i < walked) {
       const BoardOffset at = placement.walk[walked - 1 - i];
       return std::pair{row + at.rows, col + at.cols};
@@ -124,16 +148,13 @@ void ListLivePairs(GameState& s, int length) {
   const BoardGrid& board = s.Board;
   const int row = s.SearchRow;
   const int col = s.SearchCol;
-  // The candidate cell is empty; its pairs read '-' there.
-  BoardGrid marked = board;
-  marked(row, col) = '-';
   static LiveList live;  // a few kilobytes: kept off the stack
   live.Reset(length);
 
   if (length == 2) {
     constexpr int kSteps[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
     for (const auto& step : kSteps) {
-      live.Offer(marked, 2, [&](int i) {
+      live.Offer(board, row, col, 2, [&](int i) {
         return i == 0 ? std::pair{row, col} : std::pair{row + step[0], col + step[1]};
       });
     }
@@ -144,14 +165,22 @@ void ListLivePairs(GameState& s, int length) {
 
   const std::span<const Placement> placements = PlacementsOf(length);
   const std::span<const CellSet> walks = WalkCellsOf(length, row, col);
-  const CellSet letter_cells = LetterCells(board);
+  // The board stays the same through a pass: its cell sets are kept.
+  static bool sets_made = false;
+  static BoardGrid sets_board;
+  static CellSet letter_cells = 0;
+  static CellSet dash_cells = 0;
+  if (!sets_made || !(board == sets_board)) {
+    sets_made = true;
+    sets_board = board;
+    letter_cells = LetterCells(board);
+    dash_cells = DashCells(board);
+  }
   const CellSet no_letter = ~letter_cells;
-  const CellSet dash_cells = DashCells(board);
   int kept = 0;
-  bool last_abandoned = false;
-  for (std::size_t i = 0; i < walks.size(); ++i) {
-    last_abandoned = (walks[i] & no_letter) != 0;
-    if (last_abandoned) continue;
+  const bool last_abandoned = !walks.empty() && (walks.back() & no_letter) != 0;
+  for (const std::uint16_t i : OnBoardPlacements(length, row, col)) {
+    if ((walks[i] & no_letter) != 0) continue;
     ++kept;
     // Most pairs die of their successor or of a second '-': tell by the
     // cell sets before reading any letter.
@@ -162,7 +191,7 @@ void ListLivePairs(GameState& s, int length) {
                                         col + placement.successor.cols);
       if ((successor & letter_cells & ~dash_cells) == 0) continue;
     }
-    OfferPlacement(live, marked, row, col, placement, placement.walk_length);
+    OfferPlacement(live, board, row, col, placement, placement.walk_length);
   }
   if (last_abandoned) {
     // Its unfinished pair stands behind the kept ones and is mirrored too.
@@ -172,7 +201,7 @@ void ListLivePairs(GameState& s, int length) {
            board.HoldsLetter(row + last.walk[walked].rows, col + last.walk[walked].cols)) {
       ++walked;
     }
-    OfferPlacement(live, marked, row, col, last, walked);
+    OfferPlacement(live, board, row, col, last, walked);
   }
   s.PathCount = kept;
   for (int r = 1; r <= 3; ++r) s.ShapeCodes[r].clear();
