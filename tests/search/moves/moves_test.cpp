@@ -142,7 +142,9 @@ TEST(MovesTest, AgreesWithThePlainSearchOnRandomPositions) {
     const std::vector<Move> moves = GenerateMoves(MoveIndexFor(text), board, played);
     ASSERT_EQ(moves, ReferenceMoves(*text, board, played)) << "trial " << trial;
     for (const Move& move : moves) ASSERT_TRUE(PathTraces(board, move)) << "trial " << trial;
-    if (empty_cells == 0) EXPECT_TRUE(moves.empty());
+    if (empty_cells == 0) {
+      EXPECT_TRUE(moves.empty());
+    }
     with_moves += !moves.empty();
   }
   EXPECT_GT(with_moves, 200);  // the comparison is not of empty lists
