@@ -79,7 +79,10 @@ std::string GameUsage() {
          "\n"
          "Without --dict the word list VORTAD.TXT is looked for in the current\n"
          "folder, then under vorta/ in $XDG_DATA_HOME, in the share folder of the\n"
-         "installation and in $XDG_DATA_DIRS. See vorta(6).\n";
+         "installation and in $XDG_DATA_DIRS.\n"
+         "\n"
+         "In the game, Ctrl+F switches the hint column between the computer's\n"
+         "hints and every move the position allows. See vorta(6).\n";
 }
 
 }  // namespace vorta

@@ -26,6 +26,15 @@ TextFile::Stamp TextFile::StampOf(const std::string& name) {
 
 void TextFile::Reset() {
   Close();
+  if (held_) {
+    text_ = held_;
+    return;
+  }
+  Load();
+  if (hold_) held_ = text_;
+}
+
+void TextFile::Load() {
   const Stamp stamp = StampOf(name_);
   if (!stamp.exists) {
     // A missing file reads as empty: open, but at its end at once.

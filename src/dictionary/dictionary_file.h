@@ -21,6 +21,15 @@ class TextFile {
 
   // Opens the file for reading at line 1; an open file is reopened.
   void Reset();
+  // For one computer turn: the next open takes the file as it is, and every
+  // open after it reads that same snapshot, without a look at the disk,
+  // until Release.
+  void HoldNextOpen() { hold_ = true; }
+  void Release() {
+    hold_ = false;
+    held_.reset();
+  }
+  bool Holding() const { return hold_; }
   // The next line without its line end; empty at the end of the file.
   std::string ReadLine();
   bool Eof() const { return !text_ || next_ >= text_->LineCount(); }
@@ -44,6 +53,7 @@ class TextFile {
     bool operator==(const Stamp&) const = default;
   };
   static Stamp StampOf(const std::string& name);
+  void Load();
 
   std::string name_;
   std::shared_ptr<const DictionaryText> text_;
@@ -53,6 +63,26 @@ class TextFile {
   std::shared_ptr<const DictionaryText> cached_;
   std::string cached_name_;
   Stamp cached_stamp_;
+  bool hold_ = false;
+  std::shared_ptr<const DictionaryText> held_;
+};
+
+// Holds the file from the next open to the end of the scope, unless an
+// outer scope holds it already.
+class HeldDictionary {
+ public:
+  explicit HeldDictionary(TextFile& file) : file_(file), owner_(!file.Holding()) {
+    file_.HoldNextOpen();
+  }
+  ~HeldDictionary() {
+    if (owner_) file_.Release();
+  }
+  HeldDictionary(const HeldDictionary&) = delete;
+  HeldDictionary& operator=(const HeldDictionary&) = delete;
+
+ private:
+  TextFile& file_;
+  bool owner_;
 };
 
 }  // namespace vorta

@@ -5,6 +5,7 @@
 #include "game/take_back.h"
 #include "input/commands.h"
 #include "input/player_move.h"
+#include "screen/move_hint_column.h"
 
 namespace vorta {
 namespace {
@@ -12,6 +13,7 @@ namespace {
 constexpr char kCtrlN = 14;
 constexpr char kCtrlL = 12;
 constexpr char kCtrlS = 19;
+constexpr char kCtrlF = 6;
 constexpr char kBackSpace = 8;
 
 int CommandOfKey(int key) {
@@ -62,6 +64,9 @@ void FormKeyPress(GameState& s, Platform& p, char key) {
       return;
     case kCtrlS:
       ToggleSound(s, p.canvas);
+      return;
+    case kCtrlF:
+      ToggleMoveHints(s, p.canvas);
       return;
     case kBackSpace:
       if (s.TakeBackState == TakeBackAllowed) TakeBack(s, p.canvas);

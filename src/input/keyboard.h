@@ -10,7 +10,7 @@ namespace vorta {
 void FormKeyDown(GameState& s, Platform& p, int key);
 
 // The window's key-press event, one Windows-1251 character: Ctrl+N, Ctrl+L,
-// Ctrl+S, BackSpace and the letters.
+// Ctrl+S, Ctrl+F (full hints on or off), BackSpace and the letters.
 void FormKeyPress(GameState& s, Platform& p, char key);
 
 }  // namespace vorta

@@ -7,6 +7,7 @@
 #include "state/status_texts.h"
 #include "screen/calibration.h"
 #include "screen/hint_column.h"
+#include "screen/move_hint_column.h"
 #include "screen/panel.h"
 #include "screen/screen_layout.h"
 
@@ -173,6 +174,7 @@ void DrawBoard(GameState& s, Canvas& canvas) {
     RebuildHintColumn(s, canvas);
     s.HintsSorted = 1;
   }
+  if (s.FullHints.shown) ShowMoveHints(s, canvas);
 
   DrawWordColumns(s, canvas);
   DrawBoardRows(s, canvas);

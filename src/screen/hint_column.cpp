@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "screen/move_hint_column.h"
 #include "screen/screen_layout.h"
 
 namespace vorta {
@@ -95,6 +96,7 @@ void RebuildHintColumn(GameState& s, Canvas& canvas) {
 }
 
 void DrawHintColumn(const GameState& s, Canvas& canvas) {
+  if (s.FullHints.shown) return DrawMoveHintColumn(s, canvas);
   DrawFrame(canvas);
   for (int i = 1; i <= s.HintShown; ++i) {
     canvas.TextOut(kHintX, HintY(i), s.HintWords[i]);

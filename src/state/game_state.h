@@ -2,9 +2,10 @@
 
 #include <string>
 
-#include "state/board.h"
-#include "state/word_list.h"
 #include "dictionary/dictionary_file.h"
+#include "state/board.h"
+#include "state/move_hints.h"
+#include "state/word_list.h"
 
 namespace vorta {
 
@@ -136,6 +137,9 @@ struct GameState {
   TextFile DictFile;
   std::string DictionaryName = "VORTAD.TXT";
   bool DictionaryMissing = false;
+
+  // The player's switch to the full hints, with what they show.
+  MoveHints FullHints;
 };
 
 }  // namespace vorta

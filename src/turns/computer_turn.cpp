@@ -62,6 +62,9 @@ void EndGame(GameState& s, Platform& p) {
 
 void ComputerTurn(GameState& s, Platform& p) {
   const BusySpan busy(p.canvas);
+  // The judge's look-up, or else the first scan, takes the file for the
+  // whole turn: every pass reads one version of it.
+  const HeldDictionary held(s.DictFile);
   s.GameEndedThisTurn = false;
   s.TurnJudged = false;
   s.NewLetterTraced = false;

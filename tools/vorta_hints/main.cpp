@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "json_writer.h"
+#include "moves_output.h"
 #include "options.h"
 #include "platform/cp1251.h"
 #include "platform/headless/recording_canvas.h"
 #include "platform/std_system.h"
 #include "screen/board_view.h"
+#include "search/dictionary/dictionary_scan.h"
+#include "search/moves/moves.h"
 #include "search/pass/search_pass.h"
 
 namespace vorta::hints {
@@ -91,7 +94,24 @@ std::string PassJson(GameState& s, System& system, int length) {
          "],\"chosen\":" + chosen + ",\"hints\":[" + hints + "]}";
 }
 
+// Every move of the position beside the computer's own choice.
+int RunMoves(const Options& options) {
+  GameState s;
+  SetUp(s, options);
+  StdSystem system(options.seed);
+  const std::string computer =
+      RunTurnSearch(s, system, options.level, ScanDictionary) ? s.ChosenWord : std::string();
+  TextFile file;
+  file.Assign(options.dictionary);
+  file.Reset();
+  const std::vector<Move> moves =
+      GenerateMoves(MoveIndexFor(file.SharedText()), s.Board, PlayedWordList(s));
+  std::cout << (options.text ? MovesTable(moves, computer) : MovesJson(moves, computer));
+  return 0;
+}
+
 int Run(const Options& options) {
+  if (options.moves) return RunMoves(options);
   GameState s;
   SetUp(s, options);
   StdSystem system(options.seed);

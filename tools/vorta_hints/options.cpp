@@ -91,6 +91,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       options.version = true;
       return result;
     }
+    if (arg == "--moves" || arg == "--text") {
+      (arg == "--moves" ? options.moves : options.text) = true;
+      continue;
+    }
     const bool takes_value = arg == "--dict" || arg == "--level" || arg == "--start" ||
                              arg == "--played" || arg == "--seed";
     if (takes_value) {
@@ -138,7 +142,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     options.cells = *cells;
     have_board = true;
   }
-  if (!have_board) result.error = "no board given";
+  if (!have_board) {
+    result.error = "no board given";
+  } else if (options.text && !options.moves) {
+    result.error = "--text goes with --moves";
+  }
   return result;
 }
 

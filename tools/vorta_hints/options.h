@@ -18,6 +18,9 @@ struct Options {
   std::string cells;
   bool help = false;
   bool version = false;
+  // Every move of the position instead of the passes, as JSON or a table.
+  bool moves = false;
+  bool text = false;
 };
 
 struct ParseResult {
@@ -33,7 +36,7 @@ std::optional<std::string> ParseBoard(const std::string& text, std::string& erro
 
 inline constexpr const char* kUsage =
     "usage: vorta-hints [--dict FILE] [--level 5|4] [--start WORD] "
-    "[--played WORD]... [--seed N] BOARD\n"
+    "[--played WORD]... [--seed N] [--moves [--text]] BOARD\n"
     "       vorta-hints --help | --version";
 
 }  // namespace vorta::hints

@@ -10,10 +10,6 @@
 namespace vorta {
 namespace {
 
-// The longest pattern a placement can build: the walk, the marker and its
-// successor.
-constexpr int kMaxPattern = Placement::kMaxWalk + 2;
-
 // The number of walked cells, from the first, that hold a letter: the walk
 // stops at the first empty or border cell.
 int LettersWalked(const BoardGrid& board, int row, int col,
@@ -32,14 +28,18 @@ int LettersWalked(const BoardGrid& board, int row, int col,
 void WritePair(const BoardGrid& board, int row, int col,
                const Placement& placement, int walked, std::string& pattern,
                std::string& path) {
-  char letters[kMaxPattern];
-  char digits[2 * kMaxPattern];
-  int size = 0;
+  // Straight into the strings: no pair outgrows their inline buffers.
+  const int size = walked + 1 + (placement.has_successor ? 1 : 0);
+  pattern.resize(static_cast<std::size_t>(size));
+  path.resize(static_cast<std::size_t>(2 * size));
+  char* letters = pattern.data();
+  char* digits = path.data();
+  int at = 0;
   const auto put = [&](char letter, int r, int c) {
-    letters[size] = letter;
-    digits[2 * size] = static_cast<char>('0' + r);
-    digits[2 * size + 1] = static_cast<char>('0' + c);
-    ++size;
+    letters[at] = letter;
+    digits[2 * at] = static_cast<char>('0' + r);
+    digits[2 * at + 1] = static_cast<char>('0' + c);
+    ++at;
   };
   for (int i = walked - 1; i >= 0; --i) {
     const int r = row + placement.walk[i].rows;
@@ -52,8 +52,6 @@ void WritePair(const BoardGrid& board, int row, int col,
     const int c = col + placement.successor.cols;
     put(board(r, c), r, c);
   }
-  pattern.assign(letters, static_cast<std::size_t>(size));
-  path.assign(digits, static_cast<std::size_t>(2 * size));
 }
 
 // The cells of rows and columns 1..7 that the walk passes: neither empty

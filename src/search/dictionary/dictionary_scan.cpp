@@ -1,11 +1,11 @@
 #include "search/dictionary/dictionary_scan.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "state/played_words.h"
 #include "search/dictionary/scan_index.h"
 
 namespace vorta {
@@ -14,6 +14,39 @@ namespace {
 constexpr int kMaxDraws = 40;
 // The hint list takes the words of the first 194 matches of a cell.
 constexpr int kHintCopyLimit = 194;
+
+// IsPlayed for the many draws of a cell: the two word lists are mostly
+// empty entries, so only their words are kept, and whether any is empty.
+class PlayedSet {
+ public:
+  explicit PlayedSet(const GameState& s) : start_(s.StartWord) {
+    Add(s.ComputerWords);
+    Add(s.PlayerWords);
+  }
+  bool Contains(const std::string& word) const {
+    if (word.empty()) return any_empty_ || start_.empty();
+    if (word == start_) return true;
+    for (std::size_t i = 0; i < count_; ++i) {
+      if (*words_[i] == word) return true;
+    }
+    return false;
+  }
+
+ private:
+  void Add(const WordList<24>& list) {
+    for (std::size_t i = 1; i <= list.Size(); ++i) {
+      if (list[i].empty()) {
+        any_empty_ = true;
+      } else {
+        words_[count_++] = &list[i];
+      }
+    }
+  }
+  const std::string& start_;
+  std::array<const std::string*, 48> words_{};
+  std::size_t count_ = 0;
+  bool any_empty_ = false;
+};
 
 }  // namespace
 
@@ -27,8 +60,10 @@ void ScanDictionary(GameState& s, int length) {
   }
 
   // Every fit as (line << 32 | pattern), so that sorting gives the order of
-  // a line-by-line reading: by line, then by pattern.
-  std::vector<std::uint64_t> fits;
+  // a line-by-line reading: by line, then by pattern. Kept between calls,
+  // so that a cell's scan allocates nothing.
+  static std::vector<std::uint64_t> fits;
+  fits.clear();
   for (int k = 1; k <= s.PatternCount; ++k) {
     const std::string& pattern = s.SearchListA[k];
     if (pattern.size() != static_cast<std::size_t>(length)) continue;
@@ -69,11 +104,12 @@ void ChooseAtCell(GameState& s, System& system, int length) {
     s.HintWords[s.HintEnd] = s.FoundWords[i];
   }
 
+  const PlayedSet played(s);
   for (int draw = 1; draw <= kMaxDraws; ++draw) {
     int i = static_cast<int>(system.Random() * s.FoundCount + 1);
     // r * n + 1 can round up to n + 1 when r lies just below 1.
     i = std::clamp(i, 1, s.FoundCount);
-    if (IsPlayed(s, s.FoundWords[i])) continue;
+    if (played.Contains(s.FoundWords[i])) continue;
     s.ChosenWord = s.FoundWords[i];
     s.ChosenPlace = s.FoundPlaces[i];
     s.ChosenCount = s.FoundCount;

@@ -1,7 +1,9 @@
 #include "search/pass/search_pass.h"
 
+#include <algorithm>
 #include <cstddef>
 
+#include "search/board/live_pairs.h"
 #include "search/board/path_enumeration.h"
 #include "search/dictionary/dictionary_scan.h"
 #include "search/dictionary/patterns.h"
@@ -12,12 +14,26 @@ bool IsCandidateCell(const BoardGrid& b, int row, int col) {
   return BoardGrid::IsInner(row, col) && b(row, col) == kEmpty && b.TouchesLetter(row, col);
 }
 
+namespace {
+
+// Clear(1, to) that writes only the entries holding something: a pass
+// starts with most of the 300 already empty.
+template <typename List>
+void ClearFilled(List& list, std::size_t to) {
+  const std::size_t end = std::min(to, list.Size());
+  for (std::size_t i = 1; i <= end; ++i) {
+    if (!list[i].empty()) list[i].clear();
+  }
+}
+
+}  // namespace
+
 void StartSearchPass(GameState& s) {
   s.ShapeCodes.ClearAll();
   s.ChosenCount = 0;
   s.FoundCount = 0;
-  s.HintWords.Clear(1, 300);
-  s.HintScratch.Clear(1, 300);
+  ClearFilled(s.HintWords, 300);
+  ClearFilled(s.HintScratch, 300);
   s.HintEnd = 0;
 }
 
@@ -32,11 +48,15 @@ void SearchCell(GameState& s, System& system, int row, int col, int length,
   // The mirroring counts the pairs up to the first empty pattern, and the
   // steps read nothing above the pairs and their mirror images: with the
   // entry after the board side's emptied, they work as on emptied lists.
-  const auto written = static_cast<std::size_t>(ListPathsWritten(s, length));
-  if (written < s.SearchListA.Size()) s.SearchListA[written + 1].clear();
-  MirrorPatterns(s, length);
-  FilterPatterns(s, length);
-  CompactPatterns(s, length);
+  if (length == 2 || length == 4 || length == 5) {
+    ListLivePairs(s, length);  // the same live pairs without the steps' scratch
+  } else {
+    const auto written = static_cast<std::size_t>(ListPathsWritten(s, length));
+    if (written < s.SearchListA.Size()) s.SearchListA[written + 1].clear();
+    MirrorPatterns(s, length);
+    FilterPatterns(s, length);
+    CompactPatterns(s, length);
+  }
   scan(s, length);
   ChooseAtCell(s, system, length);
 }
@@ -53,6 +73,7 @@ void RunSearchPass(GameState& s, System& system, int length, ScanRoutine scan,
 }
 
 bool RunTurnSearch(GameState& s, System& system, int level, ScanRoutine scan) {
+  const HeldDictionary held(s.DictFile);  // one version of the file per turn
   for (int length = level; length >= 2; --length) {
     s.WordLength = length;
     RunSearchPass(s, system, length, scan);

@@ -11,6 +11,7 @@
 #include "search/dictionary/dictionary_scan.h"
 #include "search/dictionary/literal_scan.h"
 #include "search/dictionary/scan_index.h"
+#include "search/moves/move_index.h"
 #include "search/pass/search_pass.h"
 #include "test_support.h"
 
@@ -234,7 +235,8 @@ TEST(ScanIndexTest, ShippedDictionaryWithItsIndexFitsInEightMegabytes) {
   TextFile file;
   file.Assign(shipped);
   file.Reset();
-  const std::size_t bytes = file.Text()->MemoryBytes() + ScanIndexMemoryBytes(file.SharedText());
+  const std::size_t bytes = file.Text()->MemoryBytes() + ScanIndexMemoryBytes(file.SharedText()) +
+                            MoveIndexFor(file.SharedText()).MemoryBytes();
   EXPECT_LE(bytes, std::size_t{8} << 20);
   EXPECT_GT(file.Text()->LineCount(), 2241u);
 }

@@ -1,0 +1,44 @@
+#include "screen/move_hint_column.h"
+
+#include <algorithm>
+
+#include "screen/hint_column.h"
+#include "screen/screen_layout.h"
+#include "search/moves/move_hints.h"
+
+namespace vorta {
+namespace {
+
+using namespace layout;
+
+// As many lines as the frame holds.
+constexpr int kLines = (kHintFrameBottom - kHintOffset) / kHintPitch - 1;
+
+}  // namespace
+
+void DrawMoveHintColumn(const GameState& s, Canvas& canvas) {
+  canvas.SetFontSize(kFontSize);
+  canvas.SetFontColor(colors::kAqua);
+  canvas.Rectangle(kHintFrameLeft, kHintFrameTop, kHintFrameRight, kHintFrameBottom);
+  const std::vector<std::string>& words = s.FullHints.words;
+  const int shown = std::min(static_cast<int>(words.size()), kLines);
+  for (int i = 1; i <= shown; ++i) canvas.TextOut(kHintX, HintY(i), words[i - 1]);
+  canvas.SetFontSize(kFontSize);
+  canvas.SetFontColor(colors::kWhite);
+}
+
+void ShowMoveHints(GameState& s, Canvas& canvas) {
+  RefreshMoveHints(s, s.FullHints);
+  DrawMoveHintColumn(s, canvas);
+}
+
+void ToggleMoveHints(GameState& s, Canvas& canvas) {
+  s.FullHints.shown = !s.FullHints.shown;
+  if (s.FullHints.shown) {
+    ShowMoveHints(s, canvas);
+  } else {
+    DrawHintColumn(s, canvas);
+  }
+}
+
+}  // namespace vorta

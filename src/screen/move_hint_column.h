@@ -1,0 +1,19 @@
+#pragma once
+
+#include "state/game_state.h"
+#include "platform/canvas.h"
+
+namespace vorta {
+
+// The hint column with the full hints switched on: the frame as the
+// computer's hints have it, then the longest moves' words in aqua; leaves
+// the font white at 14 points.
+void DrawMoveHintColumn(const GameState& s, Canvas& canvas);
+
+// Brings the full hints up to date with the position and draws them.
+void ShowMoveHints(GameState& s, Canvas& canvas);
+
+// The player's switch between the computer's hints and the full hints.
+void ToggleMoveHints(GameState& s, Canvas& canvas);
+
+}  // namespace vorta

@@ -1,0 +1,38 @@
+#include "search/moves/move_hints.h"
+
+#include "state/game_state.h"
+#include "search/moves/moves.h"
+
+namespace vorta {
+
+BoardGrid PlayerPosition(const GameState& s) {
+  BoardGrid board = s.Board;
+  if (s.LetterPlaced == 1 && BoardGrid::IsInner(s.NewRow, s.NewCol)) {
+    board(s.NewRow, s.NewCol) = kEmpty;
+  }
+  return board;
+}
+
+bool RefreshMoveHints(const GameState& s, MoveHints& hints) {
+  hints.file.Assign(s.DictFile.Name());
+  hints.file.Reset();  // one look at the disk
+  std::shared_ptr<const DictionaryText> text = hints.file.SharedText();
+  hints.file.Close();
+  BoardGrid board = PlayerPosition(s);
+  std::vector<std::string> played = PlayedWordList(s);
+  if (hints.made && text == hints.text && board == hints.board && played == hints.played) {
+    return false;
+  }
+  hints.words.clear();
+  for (const Move& move : GenerateMoves(MoveIndexFor(text), board, played)) {
+    // Sorted by word within a length: a repeat follows its first.
+    if (hints.words.empty() || hints.words.back() != move.word) hints.words.push_back(move.word);
+  }
+  hints.text = std::move(text);
+  hints.board = board;
+  hints.played = std::move(played);
+  hints.made = true;
+  return true;
+}
+
+}  // namespace vorta

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "state/board.h"
+#include "state/move_hints.h"
+
+namespace vorta {
+
+struct GameState;
+
+// The position the player moves in: the board without a new letter that is
+// not yet part of a submitted word.
+BoardGrid PlayerPosition(const GameState& s);
+
+// Makes the words again when the position or the dictionary file changed
+// since they were made; true when it did. Plain computation, no drawing.
+bool RefreshMoveHints(const GameState& s, MoveHints& hints);
+
+}  // namespace vorta

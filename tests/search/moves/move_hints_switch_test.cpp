@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game_fixture.h"
+#include "input/keyboard.h"
+
+namespace vorta {
+namespace {
+
+using testing::Cp;
+
+constexpr int kHintX = 492;
+constexpr char kCtrlF[] = "\x06";
+
+// Start word ВОЛНА: ВОЛК and ЛОТ can be traced through one new letter,
+// ТОН cannot.
+class MoveHintsSwitchTest : public testing::GameFixture {
+ protected:
+  void SetUp() override {
+    WriteWords({Cp("ВОЛК"_cp), Cp("ЛОТ"_cp), Cp("ТОН"_cp)});
+    StartGame("ВОЛНА"_cp);
+  }
+  void Char(std::string_view ch) {
+    FormKeyDown(s, hp.platform, 'A');
+    FormKeyPress(s, hp.platform, ch[0]);
+  }
+  // What the hint column shows, top down, up to its first blank line.
+  std::vector<std::string> Column() const {
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 23; ++i) {
+      std::string line = hp.canvas.ScreenText(kHintX, 20 * i + 8, 10);
+      line.erase(line.find_last_not_of(std::string(" \0", 2)) + 1);
+      if (line.empty()) break;
+      lines.push_back(line);
+    }
+    return lines;
+  }
+};
+
+TEST_F(MoveHintsSwitchTest, CtrlFShowsTheFullHintsAndBackTheComputersOnes) {
+  hp.canvas.ClearOps();
+  Char(kCtrlF);
+  ASSERT_TRUE(s.FullHints.shown);
+  EXPECT_EQ(Column(), (std::vector<std::string>{Cp("ВОЛК"_cp), Cp("ЛОТ"_cp)}));
+  for (const auto& op : hp.canvas.TextsAt(kHintX, 28)) {
+    EXPECT_EQ(op.font_color, colors::kAqua);
+    EXPECT_EQ(op.font_size, 14);
+  }
+
+  // A letter put down but not yet in a word is no part of the position.
+  s.CursorRow = 3;
+  s.CursorCol = 4;
+  Char("r");  // К
+  ASSERT_EQ(s.LetterPlaced, 1);
+  EXPECT_EQ(s.FullHints.words, (std::vector<std::string>{Cp("ВОЛК"_cp), Cp("ЛОТ"_cp)}));
+  FormKeyDown(s, hp.platform, VkEscape);
+
+  // The computer's move changes the board: the column follows it.
+  hp.canvas.ClearOps();
+  FormKeyDown(s, hp.platform, VkSpace);
+  ASSERT_FALSE(s.ComputerWords[1].empty());
+  EXPECT_EQ(s.FullHints.board, s.Board);
+  EXPECT_EQ(Column(), s.FullHints.words);
+
+  // Off again: the computer's hints as they stood, nothing of theirs moved.
+  const auto hints = s.HintWords;
+  const int shown = s.HintShown;
+  hp.canvas.ClearOps();
+  Char(kCtrlF);
+  EXPECT_FALSE(s.FullHints.shown);
+  std::vector<std::string> computer;
+  for (int i = 1; i <= shown; ++i) computer.push_back(hints[i]);
+  while (!computer.empty() && computer.back().empty()) computer.pop_back();
+  EXPECT_EQ(Column(), computer);
+  EXPECT_EQ(s.HintShown, shown);
+}
+
+}  // namespace
+}  // namespace vorta

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "state/cp1251_literal.h"
+#include "search/moves/moves.h"
+
+namespace vorta {
+namespace {
+
+std::string Cp(std::string_view text) { return std::string(text); }
+
+BoardGrid BoardOf(const std::vector<std::string>& rows) {
+  BoardGrid board;
+  board.SetRow(1, "eeeeeee");
+  for (int r = 2; r <= 6; ++r) board.SetRow(r, "e" + rows[r - 2] + "e");
+  board.SetRow(7, "eeeeeee");
+  return board;
+}
+
+std::shared_ptr<const DictionaryText> TextOf(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  return DictionaryText::Parse(bytes);
+}
+
+// "WORD RC L PATH" for each move, in the order given.
+std::vector<std::string> Listed(const std::vector<Move>& moves) {
+  std::vector<std::string> out;
+  for (const Move& m : moves) {
+    out.push_back(m.word + " " + std::to_string(m.row) + std::to_string(m.col) + " " +
+                  m.letter + " " + m.path);
+  }
+  return out;
+}
+
+// The path spells the word on the board with the move's letter in its
+// cell, by orthogonal steps, no cell twice, through the new cell.
+bool PathTraces(const BoardGrid& board, const Move& move) {
+  if (move.path.size() != 2 * move.word.size()) return false;
+  bool through_new = false;
+  for (std::size_t i = 0; i < move.word.size(); ++i) {
+    const int r = move.path[2 * i] - '0';
+    const int c = move.path[2 * i + 1] - '0';
+    if (!BoardGrid::IsInner(r, c)) return false;
+    for (std::size_t j = 0; j < i; ++j) {
+      if (move.path.compare(2 * j, 2, move.path, 2 * i, 2) == 0) return false;
+    }
+    if (i > 0 && std::abs(r - (move.path[2 * i - 2] - '0')) +
+                         std::abs(c - (move.path[2 * i - 1] - '0')) != 1) {
+      return false;
+    }
+    const bool here = r == move.row && c == move.col;
+    through_new |= here;
+    if (move.word[i] != (here ? move.letter : board(r, c))) return false;
+  }
+  return through_new && board(move.row, move.col) == kEmpty;
+}
+
+TEST(MovesTest, ListsEachWordCellAndLetterOnceWithItsLeastPath) {
+  // КОТ and ТО are played; lines that are no capital words and a repeated
+  // line count for nothing. ОКО needs its second О new; ТОК takes either
+  // letter in the same cell.
+  const auto text = TextOf({Cp("КОТ"_cp), Cp("ТОК"_cp), Cp("КОТЫ"_cp), Cp("ОКО"_cp),
+                            Cp("ОКОТ"_cp), Cp("кот"_cp), Cp("К-Т"_cp), Cp("КОТ"_cp),
+                            Cp("ТО"_cp), Cp("ТОК"_cp)});
+  const BoardGrid board = BoardOf({"     ", "     ", Cp("КОТ  "_cp), "     ", "     "});
+  const std::vector<Move> moves =
+      GenerateMoves(MoveIndexFor(text), board, {Cp("ТО"_cp), Cp("КОТ"_cp)});
+  const std::vector<std::string> expected = {
+      Cp("КОТЫ 34 Ы 42434434"_cp), Cp("КОТЫ 45 Ы 42434445"_cp), Cp("КОТЫ 54 Ы 42434454"_cp),
+      Cp("ОКОТ 32 О 32424344"_cp), Cp("ОКОТ 52 О 52424344"_cp),
+      Cp("ОКО 32 О 324243"_cp),    Cp("ОКО 52 О 434252"_cp),    Cp("ТОК 33 К 444333"_cp),
+      Cp("ТОК 33 Т 334342"_cp),    Cp("ТОК 53 К 444353"_cp),    Cp("ТОК 53 Т 534342"_cp),
+  };
+  EXPECT_EQ(Listed(moves), expected);
+  EXPECT_EQ(ReferenceMoves(*text, board, {Cp("ТО"_cp), Cp("КОТ"_cp)}), moves);
+}
+
+TEST(MovesTest, WordsLongerThanAPlayerCanTraceAreLeftOut) {
+  // A snake of ten letters over empty rows: the eleven-letter word would
+  // end below its start; the ten-letter ones fit.
+  const BoardGrid board = BoardOf({Cp("АБВГД"_cp), Cp("ЕЖЗИК"_cp), "     ", "     ", "     "});
+  const auto text = TextOf({Cp("БВГДКИЗЖЕЛ"_cp), Cp("АБВГДКИЗЖЕЛ"_cp), Cp("АБВГДКИЗЖЕ"_cp)});
+  const std::vector<Move> moves = GenerateMoves(MoveIndexFor(text), board, {});
+  const std::vector<std::string> expected = {Cp("АБВГДКИЗЖЕ 43 Е 22232425263635343343"_cp),
+                                             Cp("БВГДКИЗЖЕЛ 42 Л 23242526363534333242"_cp)};
+  EXPECT_EQ(Listed(moves), expected);
+  EXPECT_EQ(ReferenceMoves(*text, board, {}), moves);
+}
+
+// Few letters, so that words meet the same letter in several cells and
+// paths cross; lengths beyond what a player can trace; odd lines.
+std::vector<std::string> RandomWords(std::mt19937& rng) {
+  const std::string letters = Cp("АБКОТЫ"_cp);
+  std::uniform_int_distribution<int> letter(0, static_cast<int>(letters.size()) - 1);
+  std::vector<std::string> lines;
+  const int count = std::uniform_int_distribution<int>(50, 400)(rng);
+  for (int i = 0; i < count; ++i) {
+    const int length = std::uniform_int_distribution<int>(1, 12)(rng);
+    std::string word;
+    for (int j = 0; j < length; ++j) word += letters[letter(rng)];
+    if (std::uniform_int_distribution<int>(0, 30)(rng) == 0) word[0] = '-';
+    lines.push_back(word);
+  }
+  return lines;
+}
+
+BoardGrid RandomBoard(std::mt19937& rng, int empty_cells) {
+  const std::string letters = Cp("АБКОТЫ"_cp);
+  std::vector<std::string> rows(5, std::string(5, ' '));
+  std::vector<int> cells(25);
+  for (int i = 0; i < 25; ++i) cells[i] = i;
+  std::shuffle(cells.begin(), cells.end(), rng);
+  for (int i = empty_cells; i < 25; ++i) {
+    const int pick = std::uniform_int_distribution<int>(0, 40)(rng);
+    // Now and then a byte no word holds, as a '-' typed into the start word.
+    rows[cells[i] / 5][cells[i] % 5] =
+        pick == 0 ? '-' : letters[static_cast<std::size_t>(pick) % letters.size()];
+  }
+  return BoardOf(rows);
+}
+
+TEST(MovesTest, AgreesWithThePlainSearchOnRandomPositions) {
+  std::mt19937 rng(1251);
+  int with_moves = 0;
+  for (int trial = 0; trial < 300; ++trial) {
+    const std::vector<std::string> lines = RandomWords(rng);
+    const auto text = TextOf(lines);
+    // From crowded to sparse, with full and nearly full boards among them.
+    const int empty_cells = trial % 10 == 0 ? 0
+                            : trial % 10 < 4 ? trial % 10
+                                             : std::uniform_int_distribution<int>(4, 22)(rng);
+    const BoardGrid board = RandomBoard(rng, empty_cells);
+    std::vector<std::string> played;
+    for (int i = 0; i < 6; ++i) {
+      played.push_back(lines[std::uniform_int_distribution<std::size_t>(0, lines.size() - 1)(rng)]);
+    }
+    const std::vector<Move> moves = GenerateMoves(MoveIndexFor(text), board, played);
+    ASSERT_EQ(moves, ReferenceMoves(*text, board, played)) << "trial " << trial;
+    for (const Move& move : moves) ASSERT_TRUE(PathTraces(board, move)) << "trial " << trial;
+    if (empty_cells == 0) {
+      EXPECT_TRUE(moves.empty());
+    }
+    with_moves += !moves.empty();
+  }
+  EXPECT_GT(with_moves, 200);  // the comparison is not of empty lists
+}
+
+}  // namespace
+}  // namespace vorta

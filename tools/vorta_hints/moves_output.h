@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "state/game_state.h"
+#include "search/moves/moves.h"
+
+namespace vorta::hints {
+
+// The word the computer's search would choose, empty when it finds none.
+// The moves as JSON: every move, the longest length and the computer's
+// choice; or the same as a table for people.
+std::string MovesJson(const std::vector<Move>& moves, const std::string& computer_word);
+std::string MovesTable(const std::vector<Move>& moves, const std::string& computer_word);
+
+}  // namespace vorta::hints
