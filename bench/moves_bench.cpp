@@ -10,13 +10,13 @@
 #include <utility>
 #include <vector>
 
-#include "state/game_state.h"
 #include "platform/std_system.h"
 #include "search/dictionary/dictionary_scan.h"
 #include "search/dictionary/scan_index.h"
 #include "search/moves/moves.h"
 #include "search/pass/search_pass.h"
 #include "stand_in_dictionary.h"
+#include "state/game_state.h"
 
 namespace vorta::bench {
 namespace {
@@ -35,8 +35,7 @@ std::string DictionaryPath() {
   if (std::filesystem::exists(shipped)) return shipped.string();
   const std::filesystem::path stand_in = std::filesystem::absolute("vorta_bench_stand_in.txt");
   WriteStandInDictionary(stand_in);
-  std::fprintf(stderr, "data/VORTAD.TXT missing: using the stand-in list %s\n",
-               stand_in.c_str());
+  std::fprintf(stderr, "data/VORTAD.TXT missing: using the stand-in list %s\n", stand_in.c_str());
   return stand_in.string();
 }
 
@@ -136,8 +135,7 @@ int main(int argc, char** argv) {
   for (const Position& position : positions) {
     const std::vector<Move> moves = GenerateMoves(index, position.board, position.played);
     if (moves != ReferenceMoves(*text, position.board, position.played)) {
-      std::fprintf(stderr, "%s: the generator and the reference differ\n",
-                   position.name.c_str());
+      std::fprintf(stderr, "%s: the generator and the reference differ\n", position.name.c_str());
       return 1;
     }
     std::printf("%-7s %zu moves, longest %zu\n", position.name.c_str(), moves.size(),
@@ -148,8 +146,8 @@ int main(int argc, char** argv) {
   for (const Position& position : positions) {
     benchmark::RegisterBenchmark(("BM_Moves/" + position.name).c_str(), Moves, &index, position)
         ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(("BM_Moves_Reference/" + position.name).c_str(),
-                                 MovesReference, text, position)
+    benchmark::RegisterBenchmark(("BM_Moves_Reference/" + position.name).c_str(), MovesReference,
+                                 text, position)
         ->Unit(benchmark::kMicrosecond);
   }
   benchmark::RegisterBenchmark("BM_MoveIndexBuild", MoveIndexBuild, text)

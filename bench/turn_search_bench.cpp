@@ -12,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "state/game_state.h"
 #include "platform/cp1251.h"
 #include "platform/std_system.h"
 #include "search/board/path_enumeration.h"
@@ -22,6 +21,7 @@
 #include "search/dictionary/scan_index.h"
 #include "search/pass/search_pass.h"
 #include "stand_in_dictionary.h"
+#include "state/game_state.h"
 
 namespace vorta::bench {
 namespace {
@@ -41,8 +41,7 @@ std::string BoardText(const BoardGrid& board) {
   for (int r = 2; r <= 6; ++r) {
     if (r > 2) text += '/';
     for (int c = 2; c <= 6; ++c) {
-      text += board(r, c) == kEmpty ? std::string(".")
-                                    : Cp1251ToUtf8(std::string(1, board(r, c)));
+      text += board(r, c) == kEmpty ? std::string(".") : Cp1251ToUtf8(std::string(1, board(r, c)));
     }
   }
   return text;
@@ -51,11 +50,9 @@ std::string BoardText(const BoardGrid& board) {
 std::string DictionaryPath() {
   const std::filesystem::path shipped = VORTA_SOURCE_DIR "/data/VORTAD.TXT";
   if (std::filesystem::exists(shipped)) return shipped.string();
-  const std::filesystem::path stand_in =
-      std::filesystem::absolute("vorta_bench_stand_in.txt");
+  const std::filesystem::path stand_in = std::filesystem::absolute("vorta_bench_stand_in.txt");
   WriteStandInDictionary(stand_in);
-  std::fprintf(stderr, "data/VORTAD.TXT missing: using the stand-in list %s\n",
-               stand_in.c_str());
+  std::fprintf(stderr, "data/VORTAD.TXT missing: using the stand-in list %s\n", stand_in.c_str());
   return stand_in.string();
 }
 
@@ -132,8 +129,8 @@ bool SameResults(const Position& position) {
         SearchCell(indexed, system_a, r, c, length, ScanDictionary);
         SearchCell(plain, system_b, r, c, length, ScanDictionaryByLines);
         if (Found(indexed) != Found(plain) || indexed.ChosenWord != plain.ChosenWord) {
-          std::fprintf(stderr, "%s: scans differ at length %d, cell %d%d\n",
-                       position.name.c_str(), length, r, c);
+          std::fprintf(stderr, "%s: scans differ at length %d, cell %d%d\n", position.name.c_str(),
+                       length, r, c);
           return false;
         }
       }
@@ -231,8 +228,8 @@ void CellPatterns(benchmark::State& state, std::vector<PreparedCell> cells) {
 // Runs one turn of every position with each scan, after a turn that warms
 // the caches up, instead of the benchmarks.
 void CountTurns(const std::vector<Position>& positions) {
-  const std::pair<const char*, ScanRoutine> kScans[] = {
-      {"indexed", &ScanDictionary}, {"rescan", &ScanDictionaryByLines}};
+  const std::pair<const char*, ScanRoutine> kScans[] = {{"indexed", &ScanDictionary},
+                                                        {"rescan", &ScanDictionaryByLines}};
   for (const auto& [scan_name, scan] : kScans) {
     for (const Position& position : positions) {
       GameState s = position.state;
@@ -306,14 +303,13 @@ int main(int argc, char** argv) {
   }
   for (const Position& position : positions) {
     const std::vector<PreparedCell> cells = PrepareCells(position.state);
-    benchmark::RegisterBenchmark(("BM_CellPatterns/" + position.name).c_str(), CellPatterns,
-                                 cells)
+    benchmark::RegisterBenchmark(("BM_CellPatterns/" + position.name).c_str(), CellPatterns, cells)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(("BM_CellScans_Indexed/" + position.name).c_str(), CellScans,
                                  cells, &ScanDictionary)
         ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(("BM_CellScans_Rescan/" + position.name).c_str(), CellScans,
-                                 cells, &ScanDictionaryByLines)
+    benchmark::RegisterBenchmark(("BM_CellScans_Rescan/" + position.name).c_str(), CellScans, cells,
+                                 &ScanDictionaryByLines)
         ->Unit(benchmark::kMicrosecond);
   }
   benchmark::RegisterBenchmark("BM_DictionaryReopen", DictionaryReopen, dictionary)

@@ -11,16 +11,16 @@
 #include <string_view>
 #include <vector>
 
-#include "state/game_state.h"
+#include "dictionary/dictionary_text.h"
 #include "fuzz_work_dir.h"
+#include "platform/headless/fake_system.h"
 #include "search/board/path_enumeration.h"
 #include "search/dictionary/dictionary_scan.h"
 #include "search/dictionary/literal_scan.h"
 #include "search/dictionary/patterns.h"
 #include "search/pass/search_pass.h"
-#include "platform/headless/fake_system.h"
+#include "state/game_state.h"
 #include "test_support.h"
-#include "dictionary/dictionary_text.h"
 
 namespace {
 
@@ -87,8 +87,7 @@ struct Patterns {
 
 // Patterns made from the file's own lines, so that some of them fit: one
 // letter replaced by '-', two replaced, none replaced, all replaced.
-Patterns PatternsFromLines(const std::vector<std::string>& lines, int length,
-                           std::uint32_t pick) {
+Patterns PatternsFromLines(const std::vector<std::string>& lines, int length, std::uint32_t pick) {
   Patterns out;
   const auto add = [&](std::string p) {
     out.path.push_back("p" + std::to_string(out.text.size()));
@@ -125,7 +124,9 @@ vorta::BoardGrid BoardFromLines(const std::vector<std::string>& lines) {
     }
     b.SetRow(r, row + "e");
   }
-  b.SetRow(4, "e\xC2\xCE\xCB\xCD\xC0" "e");  // ВОЛНА
+  b.SetRow(4,
+           "e\xC2\xCE\xCB\xCD\xC0"
+           "e");  // ВОЛНА
   return b;
 }
 
@@ -162,9 +163,9 @@ void CompareScans(const GameState& base, const std::vector<std::string>& lines, 
             scan + where + ": " + std::to_string(s->FoundCount) + " matches, expected " +
                 std::to_string(expected.size()));
     for (std::size_t i = 0; i < expected.size(); ++i) {
-      Require(s->FoundWords[i + 1] == expected[i].first &&
-                  s->FoundPlaces[i + 1] == expected[i].second,
-              scan + where + ": match " + std::to_string(i + 1) + " differs");
+      Require(
+          s->FoundWords[i + 1] == expected[i].first && s->FoundPlaces[i + 1] == expected[i].second,
+          scan + where + ": match " + std::to_string(i + 1) + " differs");
     }
     if (examined > 0) {
       Require(s->LineText == lines[examined - 1], scan + where + ": last line read");
@@ -228,7 +229,8 @@ std::string FileOf(const std::uint8_t* data, std::size_t size) {
     }
   }
   if (line_ends == 0) return rest;
-  const std::size_t copies = std::min((limit + 3) / line_ends + 1, (std::size_t{1} << 20) / rest.size());
+  const std::size_t copies =
+      std::min((limit + 3) / line_ends + 1, (std::size_t{1} << 20) / rest.size());
   std::string bytes;
   bytes.reserve(copies * rest.size());
   for (std::size_t i = 0; i < copies; ++i) bytes += rest;

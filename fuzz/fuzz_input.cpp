@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "state/game_state.h"
 #include "fuzz_work_dir.h"
 #include "input/keyboard.h"
+#include "state/game_state.h"
 #include "support/game_driver.h"
 #include "support/small_dictionary.h"
 #include "test_support.h"
@@ -25,14 +25,12 @@ using vorta::testing::GameDriver;
 constexpr int kMaxEvents = 3000;
 
 // Keys worth sending more often than the rest.
-constexpr int kCommandKeys[] = {vorta::VkReturn, vorta::VkEscape, vorta::VkSpace,
-                                vorta::VkLeft,   vorta::VkUp,     vorta::VkRight,
-                                vorta::VkDown,   vorta::VkBack};
+constexpr int kCommandKeys[] = {vorta::VkReturn, vorta::VkEscape, vorta::VkSpace, vorta::VkLeft,
+                                vorta::VkUp,     vorta::VkRight,  vorta::VkDown,  vorta::VkBack};
 
 // Button rectangles (inclusive): BackSpace, ^New, Esc, Space, ^Sound, ^Level.
-constexpr int kButtons[6][4] = {{124, 117, 213, 163}, {17, 165, 81, 207},
-                                {83, 165, 147, 207},  {149, 165, 213, 207},
-                                {17, 209, 103, 251},  {105, 209, 213, 251}};
+constexpr int kButtons[6][4] = {{124, 117, 213, 163}, {17, 165, 81, 207},  {83, 165, 147, 207},
+                                {149, 165, 213, 207}, {17, 209, 103, 251}, {105, 209, 213, 251}};
 
 // A state whose reader has loaded the small dictionary, written into the
 // work folder, so that every input starts from the same loaded file instead
@@ -158,12 +156,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 10:  // text pasted into Edit1
         game.SetEditText(in.ConsumeRandomLengthString(12));
         break;
-      case 11:
-        game.Paint();
-        break;
-      case 12:
-        PlayMove(game, in);
-        break;
+      case 11: game.Paint(); break;
+      case 12: PlayMove(game, in); break;
       default:  // a pass
         game.Key(vorta::VkSpace, " ");
     }

@@ -33,8 +33,7 @@ inline void RemoveWorkDir() {
 // parent process runs no input, and its job logs stay where it was started.
 inline const std::filesystem::path& WorkDir() {
   static const std::filesystem::path dir = [] {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "vorta-fuzz-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "vorta-fuzz-XXXXXX").string();
     const std::filesystem::path made = mkdtemp(pattern.data());
     std::filesystem::current_path(made);
     detail::Made() = made;

@@ -16,17 +16,12 @@ int main(int argc, char* argv[]) {
   const vorta::CommandLine command_line =
       vorta::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   switch (command_line.action) {
-    case vorta::CommandLine::Action::kHelp:
-      std::cout << vorta::GameUsage();
-      return 0;
-    case vorta::CommandLine::Action::kVersion:
-      std::cout << "vorta " VORTA_VERSION "\n";
-      return 0;
+    case vorta::CommandLine::Action::kHelp: std::cout << vorta::GameUsage(); return 0;
+    case vorta::CommandLine::Action::kVersion: std::cout << "vorta " VORTA_VERSION "\n"; return 0;
     case vorta::CommandLine::Action::kError:
       std::cerr << "vorta: " << command_line.error << "\n";
       return vorta::kExitUsage;
-    case vorta::CommandLine::Action::kPlay:
-      break;
+    case vorta::CommandLine::Action::kPlay: break;
   }
   const vorta::DictionaryChoice dictionary =
       vorta::ChooseDictionary(command_line.dictionary, vorta::PlacesOfThisProcess());

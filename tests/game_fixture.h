@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "state/cp1251_literal.h"
 #include "form/form.h"
-#include "state/game_state.h"
 #include "game/new_game.h"
 #include "platform/headless/headless_platform.h"
+#include "state/cp1251_literal.h"
+#include "state/game_state.h"
 #include "test_support.h"
 
 namespace vorta::testing {

@@ -15,8 +15,7 @@ namespace vorta::testing {
 class ScopedWorkDir {
  public:
   ScopedWorkDir() : previous_(std::filesystem::current_path()) {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "vorta-test-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "vorta-test-XXXXXX").string();
     path_ = mkdtemp(pattern.data());
     std::filesystem::current_path(path_);
   }

@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "form/game_form.h"
-#include "state/game_state.h"
 #include "platform/cp1251.h"
 #include "platform/headless/fake_system.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_window.h"
 #include "screen/board_view.h"
+#include "state/game_state.h"
 
 namespace vorta {
 namespace {
@@ -39,8 +39,8 @@ void SetUpGameInProgress(GameState& s) {
   s.PlayerWordCount = 2;
 
   // The words the computer's last search found at its best cells.
-  const char* hints[] = {"БЕК", "РАК", "ЛАД", "ДАР", "КЕБ", "ЕДА", "ВАЛ",
-                         "РОД", "БАЛ", "ВОДА", "ЛАДА", "БЕДА"};
+  const char* hints[] = {"БЕК", "РАК", "ЛАД", "ДАР",  "КЕБ",  "ЕДА",
+                         "ВАЛ", "РОД", "БАЛ", "ВОДА", "ЛАДА", "БЕДА"};
   int n = 0;
   for (const char* hint : hints) s.HintWords[++n] = Cp(hint);
   s.HintEnd = n;
@@ -92,7 +92,7 @@ int Run(const char* out_path, bool demo) {
     return 1;
   }
   if (demo) {
-    window.Edit().Hide();  // the start word has been accepted
+    window.Edit().Hide();               // the start word has been accepted
     QCoreApplication::processEvents();  // and the paint that follows is done
     GameState& s = form.State();
     SetUpGameInProgress(s);

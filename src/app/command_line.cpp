@@ -9,10 +9,9 @@ namespace {
 
 // The toolkit's own options, with one or two leading dashes.
 constexpr std::array<std::string_view, 12> kToolkitWithValue = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "display", "style",
-    "stylesheet", "qwindowgeometry", "geometry", "qwindowtitle", "qwindowicon", "session"};
-constexpr std::array<std::string_view, 3> kToolkitFlags = {"reverse", "widgetcount",
-                                                           "nograb"};
+    "platform",   "platformpluginpath", "platformtheme", "plugin",       "display",     "style",
+    "stylesheet", "qwindowgeometry",    "geometry",      "qwindowtitle", "qwindowicon", "session"};
+constexpr std::array<std::string_view, 3> kToolkitFlags = {"reverse", "widgetcount", "nograb"};
 
 std::string_view Bare(std::string_view arg) {
   if (arg.starts_with("--")) return arg.substr(2);

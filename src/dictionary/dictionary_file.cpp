@@ -16,10 +16,10 @@ TextFile::Stamp TextFile::StampOf(const std::string& name) {
   }
   stamp.exists = true;
   stamp.size = static_cast<long long>(info.st_size);
-  stamp.mtime_ns = static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL +
-                   info.st_mtim.tv_nsec;
-  stamp.ctime_ns = static_cast<long long>(info.st_ctim.tv_sec) * 1000000000LL +
-                   info.st_ctim.tv_nsec;
+  stamp.mtime_ns =
+      static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+  stamp.ctime_ns =
+      static_cast<long long>(info.st_ctim.tv_sec) * 1000000000LL + info.st_ctim.tv_nsec;
   stamp.inode = static_cast<unsigned long long>(info.st_ino);
   return stamp;
 }
@@ -46,11 +46,9 @@ void TextFile::Load() {
     std::ifstream in(name_, std::ios::binary);
     std::string bytes;
     if (in) {
-      bytes.assign(std::istreambuf_iterator<char>(in),
-                   std::istreambuf_iterator<char>());
+      bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-    cached_ = in.bad() ? DictionaryText::Empty()
-                       : DictionaryText::Parse(std::move(bytes));
+    cached_ = in.bad() ? DictionaryText::Empty() : DictionaryText::Parse(std::move(bytes));
     cached_name_ = name_;
     cached_stamp_ = stamp;
   }

@@ -38,9 +38,7 @@ class TextFile {
 
   // The lines as of the last open, or null while the file is closed.
   const DictionaryText* Text() const { return text_.get(); }
-  const std::shared_ptr<const DictionaryText>& SharedText() const {
-    return text_;
-  }
+  const std::shared_ptr<const DictionaryText>& SharedText() const { return text_; }
 
  private:
   struct Stamp {

@@ -27,5 +27,4 @@ void FormCreate(GameState& s, Platform& p) {
 
 void FormClose(GameState& s) { s.DictFile.Close(); }
 
-
 }  // namespace vorta

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "state/game_state.h"
 #include "platform/platform.h"
+#include "state/game_state.h"
 
 namespace vorta {
 
@@ -11,6 +11,5 @@ void FormCreate(GameState& s, Platform& p);
 
 // The window's close event.
 void FormClose(GameState& s);
-
 
 }  // namespace vorta

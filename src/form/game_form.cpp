@@ -14,8 +14,6 @@ void GameForm::OnKeyDown(int virtual_key) { FormKeyDown(state_, platform_, virtu
 void GameForm::OnKeyPress(char character) { FormKeyPress(state_, platform_, character); }
 void GameForm::OnMouseDown(int x, int y) { FormMouseDown(state_, platform_, x, y); }
 void GameForm::OnClose() { FormClose(state_); }
-void GameForm::OnEdit1KeyDown(int virtual_key) {
-  Edit1KeyDown(state_, platform_, virtual_key);
-}
+void GameForm::OnEdit1KeyDown(int virtual_key) { Edit1KeyDown(state_, platform_, virtual_key); }
 
 }  // namespace vorta

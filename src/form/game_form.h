@@ -1,8 +1,8 @@
 #pragma once
 
-#include "state/game_state.h"
 #include "platform/platform.h"
 #include "platform/window_events.h"
+#include "state/game_state.h"
 
 namespace vorta {
 

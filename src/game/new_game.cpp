@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "state/cp1251_literal.h"
 #include "platform/key_codes.h"
 #include "screen/board_view.h"
+#include "state/cp1251_literal.h"
 #include "state/letter_table.h"
 #include "state/move_entry.h"
 

@@ -1,11 +1,10 @@
 #include "game/take_back.h"
 
-#include "state/move_entry.h"
-#include "state/status_texts.h"
-
 #include "screen/board_view.h"
 #include "screen/hint_column.h"
 #include "screen/panel.h"
+#include "state/move_entry.h"
+#include "state/status_texts.h"
 
 namespace vorta {
 

@@ -1,10 +1,10 @@
 #include "input/commands.h"
 
-#include "state/status_texts.h"
 #include "game/new_game.h"
-#include "screen/pause.h"
 #include "screen/board_view.h"
 #include "screen/panel.h"
+#include "screen/pause.h"
+#include "state/status_texts.h"
 
 namespace vorta {
 namespace {

@@ -1,11 +1,11 @@
 #include "input/keyboard.h"
 
 #include "game/program_end.h"
-#include "state/letter_table.h"
 #include "game/take_back.h"
 #include "input/commands.h"
 #include "input/player_move.h"
 #include "screen/move_hint_column.h"
+#include "state/letter_table.h"
 
 namespace vorta {
 namespace {
@@ -59,20 +59,13 @@ void FormKeyPress(GameState& s, Platform& p, char key) {
       p.canvas.SetBrushColor(colors::kNavy);
       RestartGame(s, p, 8);
       return;
-    case kCtrlL:
-      ToggleLevel(s, p.canvas);
-      return;
-    case kCtrlS:
-      ToggleSound(s, p.canvas);
-      return;
-    case kCtrlF:
-      ToggleMoveHints(s, p.canvas);
-      return;
+    case kCtrlL: ToggleLevel(s, p.canvas); return;
+    case kCtrlS: ToggleSound(s, p.canvas); return;
+    case kCtrlF: ToggleMoveHints(s, p.canvas); return;
     case kBackSpace:
       if (s.TakeBackState == TakeBackAllowed) TakeBack(s, p.canvas);
       break;
-    default:
-      break;
+    default: break;
   }
 
   const char letter = LetterTable(key);

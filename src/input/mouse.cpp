@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "state/cp1251_literal.h"
 #include "game/program_end.h"
-#include "state/status_texts.h"
-#include "state/move_entry.h"
 #include "game/take_back.h"
 #include "input/commands.h"
 #include "input/player_move.h"
 #include "screen/board_view.h"
 #include "screen/screen_layout.h"
+#include "state/cp1251_literal.h"
+#include "state/move_entry.h"
+#include "state/status_texts.h"
 
 namespace vorta {
 namespace {
@@ -18,9 +18,7 @@ namespace {
 // Button regions, inclusive; the box lines between them belong to none.
 struct Region {
   int left, top, right, bottom;
-  bool Contains(int x, int y) const {
-    return x >= left && x <= right && y >= top && y <= bottom;
-  }
+  bool Contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
 };
 
 constexpr Region kBackSpaceButton{124, 117, 213, 163};
@@ -39,8 +37,7 @@ bool InRowOf(const Region& button, int y) { return y >= button.top && y <= butto
 void PlaceMouseLetter(GameState& s, Canvas& canvas, int r, int c) {
   s.CursorRow = r;
   s.CursorCol = c;
-  const auto letter =
-      s.MouseLetter.empty() ? 0 : static_cast<unsigned char>(s.MouseLetter[0]);
+  const auto letter = s.MouseLetter.empty() ? 0 : static_cast<unsigned char>(s.MouseLetter[0]);
   if (s.Board(r, c) != kEmpty || letter < kFirstLetter || !s.Board.TouchesLetter(r, c)) {
     return DrawBoard(s, canvas);
   }
@@ -61,7 +58,8 @@ void PlaceMouseLetter(GameState& s, Canvas& canvas, int r, int c) {
 void PickPanelLetter(GameState& s, Platform& p, int xi, int yi) {
   Canvas& canvas = p.canvas;
   const int row = yi - layout::kPanelFirstLine;
-  s.MouseLetter = std::string(1, static_cast<char>(kFirstLetter + 8 * row + (xi - layout::kPanelFirstColumn) / 2));
+  s.MouseLetter = std::string(
+      1, static_cast<char>(kFirstLetter + 8 * row + (xi - layout::kPanelFirstColumn) / 2));
 
   canvas.SetFontColor(colors::kWhite);
   canvas.SetBrushColor(colors::kNavy);
@@ -125,8 +123,8 @@ void FormMouseDown(GameState& s, Platform& p, int x, int y) {
 
   const int xi = layout::TextColumnAt(x);
   const int yi = layout::TextLineAt(y);
-  const bool board_hit = s.BoardTop + 1 < yi && yi < s.BoardTop + 7 &&
-                         s.BoardLeft + 1 < xi && xi < s.BoardLeft + 7;
+  const bool board_hit =
+      s.BoardTop + 1 < yi && yi < s.BoardTop + 7 && s.BoardLeft + 1 < xi && xi < s.BoardLeft + 7;
   const int r = yi - s.BoardTop;
   const int c = xi - s.BoardLeft;
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "state/cp1251_literal.h"
-#include "state/status_texts.h"
-#include "state/move_entry.h"
-#include "screen/pause.h"
 #include "screen/board_view.h"
 #include "screen/panel.h"
+#include "screen/pause.h"
+#include "state/cp1251_literal.h"
+#include "state/move_entry.h"
+#include "state/status_texts.h"
 #include "turns/computer_turn.h"
 #include "turns/progress_line.h"
 
@@ -106,10 +106,18 @@ bool Pass(GameState& s, Platform& p) {
 
 void MoveCursor(GameState& s) {
   switch (s.Command) {
-    case CmdRight: if (s.CursorCol < 6) ++s.CursorCol; break;
-    case CmdUp: if (s.CursorRow > 2) --s.CursorRow; break;
-    case CmdLeft: if (s.CursorCol > 2) --s.CursorCol; break;
-    case CmdDown: if (s.CursorRow < 6) ++s.CursorRow; break;
+    case CmdRight:
+      if (s.CursorCol < 6) ++s.CursorCol;
+      break;
+    case CmdUp:
+      if (s.CursorRow > 2) --s.CursorRow;
+      break;
+    case CmdLeft:
+      if (s.CursorCol > 2) --s.CursorCol;
+      break;
+    case CmdDown:
+      if (s.CursorRow < 6) ++s.CursorRow;
+      break;
     default: break;
   }
 }

@@ -7,8 +7,7 @@
 
 namespace vorta {
 
-StdSystem::StdSystem(std::optional<std::uint64_t> fixed_seed)
-    : fixed_seed_(fixed_seed) {
+StdSystem::StdSystem(std::optional<std::uint64_t> fixed_seed) : fixed_seed_(fixed_seed) {
   if (fixed_seed_) {
     generator_.seed(*fixed_seed_);
   } else {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "state/cp1251_literal.h"
-#include "state/status_texts.h"
 #include "screen/calibration.h"
 #include "screen/hint_column.h"
 #include "screen/move_hint_column.h"
 #include "screen/panel.h"
 #include "screen/screen_layout.h"
+#include "state/cp1251_literal.h"
+#include "state/status_texts.h"
 
 namespace vorta {
 namespace {
@@ -58,12 +58,10 @@ void DrawWordColumns(const GameState& s, Canvas& canvas) {
   const std::size_t player = std::min(s.PlayerWords.Used(), kColumnLines);
   const std::size_t computer = std::min(s.ComputerWords.Used(), kColumnLines);
   for (std::size_t i = 1; i <= player; ++i) {
-    canvas.TextOut(kPlayerWordsX, kLineHeight * static_cast<int>(i + 1),
-                   s.PlayerWords[i]);
+    canvas.TextOut(kPlayerWordsX, kLineHeight * static_cast<int>(i + 1), s.PlayerWords[i]);
   }
   for (std::size_t i = 1; i <= computer; ++i) {
-    canvas.TextOut(kComputerWordsX, kLineHeight * static_cast<int>(i + 1),
-                   s.ComputerWords[i]);
+    canvas.TextOut(kComputerWordsX, kLineHeight * static_cast<int>(i + 1), s.ComputerWords[i]);
   }
 }
 
@@ -135,8 +133,7 @@ void DrawCursorAgain(GameState& s, Canvas& canvas) {
 void DrawPanelLetter(const GameState& s, Canvas& canvas) {
   canvas.SetFontColor(colors::kYellow);
   canvas.SetBrushColor(colors::kPurple);
-  canvas.TextOut(PanelLetterX(s.PanelCol), PanelLetterY(s.PanelRow),
-                 s.PanelLetter);
+  canvas.TextOut(PanelLetterX(s.PanelCol), PanelLetterY(s.PanelRow), s.PanelLetter);
 }
 
 void SetWhiteOnNavy(Canvas& canvas) {
@@ -198,8 +195,8 @@ void DrawStatusLines(const GameState& s, Canvas& canvas) {
   canvas.TextOut(kStatusX, kStatusY3, s.StatusLine3);
 }
 
-void ShowStatusLines(GameState& s, Canvas& canvas, std::string_view line1,
-                     std::string_view line2, std::string_view line3) {
+void ShowStatusLines(GameState& s, Canvas& canvas, std::string_view line1, std::string_view line2,
+                     std::string_view line3) {
   SetStatusLines(s, line1, line2, line3);
   DrawStatusLines(s, canvas);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "state/game_state.h"
 #include "platform/canvas.h"
 #include "platform/platform.h"
+#include "state/game_state.h"
 
 namespace vorta {
 
@@ -15,12 +15,11 @@ void FormPaint(GameState& s, Platform& p);
 // the status lines.
 void DrawBoard(GameState& s, Canvas& canvas);
 
-
 // Draws the three status lines at their places with the current colours.
 void DrawStatusLines(const GameState& s, Canvas& canvas);
 
 // Assigns the three status lines and draws them.
-void ShowStatusLines(GameState& s, Canvas& canvas, std::string_view line1,
-                     std::string_view line2, std::string_view line3);
+void ShowStatusLines(GameState& s, Canvas& canvas, std::string_view line1, std::string_view line2,
+                     std::string_view line3);
 
 }  // namespace vorta

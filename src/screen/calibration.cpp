@@ -1,12 +1,11 @@
 #include "screen/calibration.h"
 
-#include "screen/board_view.h"
-
 #include <cmath>
 
+#include "screen/board_view.h"
+#include "screen/screen_layout.h"
 #include "state/cp1251_literal.h"
 #include "state/status_texts.h"
-#include "screen/screen_layout.h"
 
 namespace vorta {
 namespace {

@@ -1,13 +1,12 @@
 #include "screen/hint_column.h"
 
-#include "state/played_words.h"
-
 #include <algorithm>
 #include <cstddef>
 #include <utility>
 
 #include "screen/move_hint_column.h"
 #include "screen/screen_layout.h"
+#include "state/played_words.h"
 
 namespace vorta {
 namespace {
@@ -20,8 +19,7 @@ constexpr char kMark = 'd';
 void DrawFrame(Canvas& canvas) {
   canvas.SetFontSize(kFontSize);
   canvas.SetFontColor(colors::kAqua);
-  canvas.Rectangle(kHintFrameLeft, kHintFrameTop, kHintFrameRight,
-                   kHintFrameBottom);
+  canvas.Rectangle(kHintFrameLeft, kHintFrameTop, kHintFrameRight, kHintFrameBottom);
 }
 
 // Gaps become "d" and repeats get 'd' as their first letter, so that the

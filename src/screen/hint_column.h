@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "state/game_state.h"
 #include "platform/canvas.h"
+#include "state/game_state.h"
 
 namespace vorta {
 

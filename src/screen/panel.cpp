@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "state/cp1251_literal.h"
 #include "screen/board_view.h"
 #include "screen/screen_layout.h"
+#include "state/cp1251_literal.h"
 
 namespace vorta {
 namespace {
@@ -93,9 +93,7 @@ void DrawOutline(Canvas& canvas, const Outline& corners) {
   canvas.LineTo(corners[0].x, corners[0].y);
 }
 
-void DrawGridRow(Canvas& canvas, int y) {
-  DrawSegment(canvas, {{kGridLeft, y}, {kGridRight, y}});
-}
+void DrawGridRow(Canvas& canvas, int y) { DrawSegment(canvas, {{kGridLeft, y}, {kGridRight, y}}); }
 
 void DrawStatusBox(Canvas& canvas) {
   canvas.TextOut(kLeft, kBoxTop, kBoxEdge);
@@ -144,7 +142,6 @@ void DrawInnerLines(Canvas& canvas) {
   for (const auto& underline : kUnderlines) DrawSegment(canvas, underline);
 }
 
-
 }  // namespace
 
 void DrawPanel(GameState& s, Canvas& canvas) {
@@ -157,6 +154,5 @@ void DrawPanel(GameState& s, Canvas& canvas) {
   DrawStatusLines(s, canvas);
   DrawInnerLines(canvas);
 }
-
 
 }  // namespace vorta

@@ -65,11 +65,7 @@ inline constexpr int kStatusY3 = 484;
 inline int HintY(int i) { return kHintPitch * i + kHintOffset; }
 
 // Screen place of board cell (row, col).
-inline int CellX(const GameState& s, int col) {
-  return (s.BoardLeft + col) * kCellWidth;
-}
-inline int CellY(const GameState& s, int row) {
-  return (s.BoardTop + row) * kLineHeight;
-}
+inline int CellX(const GameState& s, int col) { return (s.BoardLeft + col) * kCellWidth; }
+inline int CellY(const GameState& s, int row) { return (s.BoardTop + row) * kLineHeight; }
 
 }  // namespace vorta::layout

@@ -12,15 +12,15 @@ inline constexpr char kEmpty = ' ';
 // inner cell ' ', an occupied one a capital letter (Windows-1251).
 class BoardGrid {
  public:
-  BoardGrid() { for (auto& row : cells_) row.fill('\0'); }
+  BoardGrid() {
+    for (auto& row : cells_) row.fill('\0');
+  }
 
   char& operator()(int row, int col) { return cells_[row][col]; }
   char operator()(int row, int col) const { return cells_[row][col]; }
 
   // Row r as its 7 characters, columns 1..7.
-  std::string Row(int row) const {
-    return std::string(cells_[row].begin() + 1, cells_[row].end());
-  }
+  std::string Row(int row) const { return std::string(cells_[row].begin() + 1, cells_[row].end()); }
   // Sets columns 1..7 of a row from a string of 7 characters.
   void SetRow(int row, const std::string& text) {
     for (int c = 1; c <= 7; ++c) {
@@ -30,9 +30,7 @@ class BoardGrid {
 
   bool operator==(const BoardGrid&) const = default;
 
-  static bool IsInner(int row, int col) {
-    return row >= 2 && row <= 6 && col >= 2 && col <= 6;
-  }
+  static bool IsInner(int row, int col) { return row >= 2 && row <= 6 && col >= 2 && col <= 6; }
 
   // True when the cell holds a letter: neither ' ' nor 'e'.
   bool HoldsLetter(int row, int col) const {
@@ -42,8 +40,8 @@ class BoardGrid {
 
   // True when one of the four orthogonal neighbours holds a letter.
   bool TouchesLetter(int row, int col) const {
-    return HoldsLetter(row - 1, col) || HoldsLetter(row + 1, col) ||
-           HoldsLetter(row, col - 1) || HoldsLetter(row, col + 1);
+    return HoldsLetter(row - 1, col) || HoldsLetter(row + 1, col) || HoldsLetter(row, col - 1) ||
+           HoldsLetter(row, col + 1);
   }
 
   bool Full() const {

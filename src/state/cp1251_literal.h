@@ -20,7 +20,6 @@ struct Utf8Literal {
   }
 };
 
-
 template <std::size_t N>
 consteval auto Convert(const Utf8Literal<N>& in) {
   std::array<char, N> out{};
@@ -32,8 +31,7 @@ consteval auto Convert(const Utf8Literal<N>& in) {
       code = b0;
       i += 1;
     } else if ((b0 & 0xE0) == 0xC0) {
-      code = ((b0 & 0x1Fu) << 6) |
-             (static_cast<unsigned char>(in.bytes[i + 1]) & 0x3Fu);
+      code = ((b0 & 0x1Fu) << 6) | (static_cast<unsigned char>(in.bytes[i + 1]) & 0x3Fu);
       i += 2;
     } else {
       throw "only two-byte UTF-8 sequences are expected";

@@ -8,7 +8,7 @@ namespace {
 // The Latin-layout key in the place of each Russian letter А..Я, lower case
 // for the letter keys; the punctuation keys count unshifted only.
 constexpr std::array<char, 32> kLatinKeys = {
-    'f', ',', 'd', 'u', 'l', 't', ';', 'p', 'b', 'q', 'r',  'k', 'v', 'y', 'j', 'g',
+    'f', ',', 'd', 'u', 'l', 't', ';', 'p', 'b', 'q', 'r', 'k', 'v', 'y',  'j', 'g',
     'h', 'c', 'n', 'e', 'a', '[', 'w', 'x', 'i', 'o', ']', 's', 'm', '\'', '.', 'z',
 };
 

@@ -17,15 +17,13 @@ inline constexpr std::string_view kIntroLine1 = " Подсказщик слов 
 inline constexpr std::string_view kIntroLine2 = "\"Ворта\", нет слова- пробел"_cp;
 inline constexpr std::string_view kIntroLine3 = " Ворта для Linux, вер. 1.0"_cp;
 
-static_assert(kIntroLine1.size() == 26 && kIntroLine2.size() == 26 &&
-              kIntroLine3.size() == 26);
+static_assert(kIntroLine1.size() == 26 && kIntroLine2.size() == 26 && kIntroLine3.size() == 26);
 
 // In place of the intro when no word list was found at start-up.
 inline constexpr std::string_view kNoDictLine1 = " Нет словаря VORTAD.TXT.  "_cp;
 inline constexpr std::string_view kNoDictLine2 = " Запустите: vorta --dict  "_cp;
 inline constexpr std::string_view kNoDictLine3 = " ФАЙЛ (см. man vorta).    "_cp;
-static_assert(kNoDictLine1.size() == 26 && kNoDictLine2.size() == 26 &&
-              kNoDictLine3.size() == 26);
+static_assert(kNoDictLine1.size() == 26 && kNoDictLine2.size() == 26 && kNoDictLine3.size() == 26);
 
 // Placing a letter; the third line says whether the computer's last word
 // can be taken back.

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "state/cp1251_literal.h"
-#include "state/status_texts.h"
-#include "screen/pause.h"
 #include "screen/board_view.h"
 #include "screen/panel.h"
+#include "screen/pause.h"
 #include "screen/screen_layout.h"
 #include "search/dictionary/dictionary_scan.h"
 #include "search/pass/search_pass.h"
+#include "state/cp1251_literal.h"
+#include "state/status_texts.h"
 #include "turns/progress_line.h"
 #include "turns/word_judge.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "state/game_state.h"
 #include "platform/platform.h"
+#include "state/game_state.h"
 
 namespace vorta {
 

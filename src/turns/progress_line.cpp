@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "state/cp1251_literal.h"
 #include "platform/color.h"
 #include "screen/screen_layout.h"
+#include "state/cp1251_literal.h"
 
 namespace vorta {
 namespace {

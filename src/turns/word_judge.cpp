@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "state/cp1251_literal.h"
-#include "state/status_texts.h"
-#include "state/played_words.h"
-#include "screen/pause.h"
 #include "screen/board_view.h"
 #include "screen/panel.h"
+#include "screen/pause.h"
+#include "state/cp1251_literal.h"
+#include "state/played_words.h"
+#include "state/status_texts.h"
 #include "turns/progress_line.h"
 
 namespace vorta {
@@ -58,8 +58,7 @@ void Accept(GameState& s, Platform& p) {
   if (found) {
     SetStatusLines(s, WordLine(kWordHead, s.WorkWord), kInDictionary, kThinkingAfterJudge);
   } else {
-    SetStatusLines(s, WordLine(kWordNotHead, s.WorkWord), kNotInDictionary,
-                   kThinkingAfterJudge);
+    SetStatusLines(s, WordLine(kWordNotHead, s.WorkWord), kNotInDictionary, kThinkingAfterJudge);
   }
 
   s.HintsSorted = 0;

@@ -1,3 +1,5 @@
+#include "app/dictionary_location.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -5,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/dictionary_location.h"
 #include "game_fixture.h"
 #include "screen/board_view.h"
 #include "test_support.h"
@@ -21,15 +22,15 @@ class DictionaryLocationTest : public ::testing::Test {
   DictionaryLocationTest() : root_(dir_.Path() / "elsewhere") {
     places_.executable = root_ / "prefix/bin/vorta";
     places_.xdg_data_home = (root_ / "home-data").string();
-    places_.xdg_data_dirs = (root_ / "system1").string() + ":relative:" +
-                            (root_ / "system2").string();
+    places_.xdg_data_dirs =
+        (root_ / "system1").string() + ":relative:" + (root_ / "system2").string();
     places_.home = (root_ / "home").string();
   }
 
   std::string Put(const std::string& folder) {
     // "." and "./..." are in the current folder.
-    const fs::path file = folder.starts_with(".") ? fs::path(folder) / "VORTAD.TXT"
-                                                  : root_ / folder / "VORTAD.TXT";
+    const fs::path file =
+        folder.starts_with(".") ? fs::path(folder) / "VORTAD.TXT" : root_ / folder / "VORTAD.TXT";
     if (file.has_parent_path()) fs::create_directories(file.parent_path());
     testing::WriteFile(file, "КОТ\r\n");
     return file.string();
@@ -80,10 +81,10 @@ TEST_F(DictionaryLocationTest, NoneFoundNamesTheFileAndEveryPlaceSearched) {
   DictionaryChoice choice = ChooseDictionary({}, places_);
   ASSERT_FALSE(choice.found);
   const std::string r = root_.string();
-  EXPECT_EQ(MissingDictionaryLine(choice),
-            "vorta: word list VORTAD.TXT not found in ., " + r + "/home-data/vorta, " + r +
-                "/prefix/share/vorta, " + r + "/system1/vorta, " + r +
-                "/system2/vorta; give one with --dict FILE");
+  EXPECT_EQ(MissingDictionaryLine(choice), "vorta: word list VORTAD.TXT not found in ., " + r +
+                                               "/home-data/vorta, " + r + "/prefix/share/vorta, " +
+                                               r + "/system1/vorta, " + r +
+                                               "/system2/vorta; give one with --dict FILE");
 
   // Unset variables: the XDG defaults.
   const DictionaryChoice defaults = ChooseDictionary({}, {"/opt/v/games/vorta", "", "", "/h"});

@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "state/cp1251_literal.h"
 #include "platform/cp1251.h"
+#include "state/cp1251_literal.h"
 
 namespace vorta {
 namespace {
@@ -96,8 +96,8 @@ TEST(ShippedDictionaryTest, EverydayNounsInTheirZones) {
   // Nouns whose stem changes (ВЕТЕР/ВЕТРА, ЛЕД/ЛЬДА) come without affix
   // classes in the source list; САНИ has no singular.
   for (const std::string_view w :
-       {"КОТ"_cp, "ДОМ"_cp, "СЛОВО"_cp, "РУКА"_cp, "НОЧЬ"_cp, "ЕЛКА"_cp, "ВЕТЕР"_cp,
-        "РОТ"_cp, "СОН"_cp, "ЛЕД"_cp, "ПЕС"_cp, "ЕЖ"_cp, "УХО"_cp, "САНИ"_cp}) {
+       {"КОТ"_cp, "ДОМ"_cp, "СЛОВО"_cp, "РУКА"_cp, "НОЧЬ"_cp, "ЕЛКА"_cp, "ВЕТЕР"_cp, "РОТ"_cp,
+        "СОН"_cp, "ЛЕД"_cp, "ПЕС"_cp, "ЕЖ"_cp, "УХО"_cp, "САНИ"_cp}) {
     const std::size_t n = line_of(w);
     EXPECT_NE(n, 0u) << Cp1251ToUtf8(w) << " missing";
     // Everyday words of two, four and five letters are ones the computer plays.
@@ -112,40 +112,44 @@ TEST(ShippedDictionaryTest, EverydayNounsInTheirZones) {
 TEST(ShippedDictionaryTest, NoVerbsAdjectivesAdverbsOrNames) {
   const std::vector<std::string>& lines = ShippedList().lines;
   const std::set<std::string> words(lines.begin(), lines.end());
-  for (const std::string_view w : {"ДЕЛАТЬ"_cp, "ИДТИ"_cp, "КРАСНЫЙ"_cp, "БЫСТРО"_cp,
-                                   "ОЧЕНЬ"_cp, "МОСКВА"_cp, "ИВАН"_cp, "ПЯТЬ"_cp}) {
+  for (const std::string_view w : {"ДЕЛАТЬ"_cp, "ИДТИ"_cp, "КРАСНЫЙ"_cp, "БЫСТРО"_cp, "ОЧЕНЬ"_cp,
+                                   "МОСКВА"_cp, "ИВАН"_cp, "ПЯТЬ"_cp}) {
     EXPECT_FALSE(words.contains(std::string(w))) << Cp1251ToUtf8(w) << " present";
   }
 }
 
 const std::set<std::string>& ShippedWords() {
-  static const std::set<std::string> words(ShippedList().lines.begin(),
-                                           ShippedList().lines.end());
+  static const std::set<std::string> words(ShippedList().lines.begin(), ShippedList().lines.end());
   return words;
 }
 
 TEST(ShippedDictionaryTest, KnowsTheNounsPlayersExpect) {
   // One row per kind of noun a simple rule for nouns tends to miss.
-  for (const std::string_view w : {
-           "САНИ"_cp, "НОЖНИЦЫ"_cp, "ЧАСЫ"_cp, "ВЕСЫ"_cp, "ДУХИ"_cp, "ДЕНЬГИ"_cp,  // plural only
-           "РАДИО"_cp, "ЖЮРИ"_cp, "КАКАДУ"_cp, "КОФЕ"_cp,                      // indeclinable
-           "ПЛАМЯ"_cp, "ВРЕМЯ"_cp, "ИМЯ"_cp, "ЗНАМЯ"_cp,                       // neuter in -мя
-           "ЗАЯЦ"_cp, "ВЕТЕР"_cp, "ПЕНЬ"_cp,                                  // fleeting vowel
-           "КАШЕЛЬ"_cp, "КОРАБЛЬ"_cp, "ЖУРАВЛЬ"_cp,                           // masculine in -ь
-           "ЖИВОТНОЕ"_cp, "СТОЛОВАЯ"_cp, "УЧЕНЫЙ"_cp, "БОЛЬНОЙ"_cp}) {        // adjective as noun
+  for (const std::string_view w :
+       {"САНИ"_cp,     "НОЖНИЦЫ"_cp,  "ЧАСЫ"_cp,    "ВЕСЫ"_cp,
+        "ДУХИ"_cp,     "ДЕНЬГИ"_cp,                                   // plural only
+        "РАДИО"_cp,    "ЖЮРИ"_cp,     "КАКАДУ"_cp,  "КОФЕ"_cp,        // indeclinable
+        "ПЛАМЯ"_cp,    "ВРЕМЯ"_cp,    "ИМЯ"_cp,     "ЗНАМЯ"_cp,       // neuter in -мя
+        "ЗАЯЦ"_cp,     "ВЕТЕР"_cp,    "ПЕНЬ"_cp,                      // fleeting vowel
+        "КАШЕЛЬ"_cp,   "КОРАБЛЬ"_cp,  "ЖУРАВЛЬ"_cp,                   // masculine in -ь
+        "ЖИВОТНОЕ"_cp, "СТОЛОВАЯ"_cp, "УЧЕНЫЙ"_cp,  "БОЛЬНОЙ"_cp}) {  // adjective as noun
     EXPECT_TRUE(ShippedWords().contains(std::string(w))) << Cp1251ToUtf8(w) << " missing";
   }
 }
 
 TEST(ShippedDictionaryTest, LeavesOutWhatPlayersWouldReject) {
-  for (const std::string_view w : {
-           "ДЕТИ"_cp, "ЛЮДИ"_cp, "ДРУЗЬЯ"_cp, "СОСЕДИ"_cp, "МАТЕРИ"_cp, "КОЛЕНИ"_cp,
-           "ЦВЕТЫ"_cp, "ЗАЙЦЫ"_cp, "ПЛЕЧИ"_cp,                          // plural of a singular
-           "ВЕНКА"_cp, "МЫШЕЙ"_cp,                                       // case forms
-           "ЛОР"_cp, "БЭР"_cp, "ЗАВ"_cp, "ВУЗ"_cp, "ЗАМ"_cp,             // clipped, abbreviations
-           "ЛАЖ"_cp, "КОШ"_cp, "ГИТ"_cp, "ФОК"_cp,                       // three letters few know
-           "ВОЛГА"_cp, "АЛЛАХ"_cp, "ПЕПСИ"_cp, "ФОРД"_cp,                 // names, brands
-           "ВЫБЛЯДОК"_cp, "ЖИДОВКА"_cp, "ПАСКУДСТВО"_cp, "ГОВНЮК"_cp}) {  // offensive, derived
+  for (const std::string_view w : {"ДЕТИ"_cp,     "ЛЮДИ"_cp,    "ДРУЗЬЯ"_cp,
+                                   "СОСЕДИ"_cp,   "МАТЕРИ"_cp,  "КОЛЕНИ"_cp,
+                                   "ЦВЕТЫ"_cp,    "ЗАЙЦЫ"_cp,   "ПЛЕЧИ"_cp,  // plural of a singular
+                                   "ВЕНКА"_cp,    "МЫШЕЙ"_cp,                // case forms
+                                   "ЛОР"_cp,      "БЭР"_cp,     "ЗАВ"_cp,
+                                   "ВУЗ"_cp,      "ЗАМ"_cp,  // clipped, abbreviations
+                                   "ЛАЖ"_cp,      "КОШ"_cp,     "ГИТ"_cp,
+                                   "ФОК"_cp,  // three letters few know
+                                   "ВОЛГА"_cp,    "АЛЛАХ"_cp,   "ПЕПСИ"_cp,
+                                   "ФОРД"_cp,  // names, brands
+                                   "ВЫБЛЯДОК"_cp, "ЖИДОВКА"_cp, "ПАСКУДСТВО"_cp,
+                                   "ГОВНЮК"_cp}) {  // offensive, derived
     EXPECT_FALSE(ShippedWords().contains(std::string(w))) << Cp1251ToUtf8(w) << " present";
   }
 }

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,8 +8,8 @@
 #include <string>
 #include <thread>
 
-#include "test_support.h"
 #include "dictionary/dictionary_file.h"
+#include "test_support.h"
 
 // The reader keeps the file in memory and reloads it when the file changes.
 // These cases change the file in ways that keep some of its identity.

@@ -1,11 +1,12 @@
+#include "dictionary/dictionary_file.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "test_support.h"
-#include "dictionary/dictionary_file.h"
 #include "dictionary/dictionary_text.h"
+#include "test_support.h"
 
 namespace vorta {
 namespace {
@@ -31,7 +32,9 @@ TEST(DictionaryTextTest, LineEndsAndEndMark) {
       {"A\n\rB", V{"A", "", "B"}},
       {"\r\n", V{""}},
       {"A\r\nB\x1A\r\nC\r\n", V{"A", "B"}},
-      {"\x1A" "A", V{}},
+      {"\x1A"
+       "A",
+       V{}},
       {std::string("A\0B\r\n", 5), V{std::string("A\0B", 3)}},
   };
   for (const auto& c : cases) EXPECT_EQ(Lines(c.bytes), c.lines) << c.bytes;

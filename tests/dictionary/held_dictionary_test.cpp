@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "test_support.h"
 #include "dictionary/dictionary_file.h"
+#include "test_support.h"
 
 namespace vorta {
 namespace {

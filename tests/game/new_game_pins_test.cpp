@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "state/cp1251_literal.h"
-#include "state/game_state.h"
 #include "game/new_game.h"
 #include "platform/headless/headless_platform.h"
+#include "state/cp1251_literal.h"
+#include "state/game_state.h"
 #include "test_support.h"
 
 namespace vorta {
@@ -24,19 +24,39 @@ struct ResetField {
 std::vector<ResetField> ResetFields() {
   const std::string word("КОТ"_cp);
   return {
-      {"PlayerWords", [=](GameState& s) { for (int i = 1; i <= 20; ++i) s.PlayerWords[i] = word; },
+      {"PlayerWords",
+       [=](GameState& s) {
+         for (int i = 1; i <= 20; ++i) s.PlayerWords[i] = word;
+       },
        [](const GameState& s) { return s.PlayerWords.Used() == 0 && s.PlayerWords[20].empty(); }},
-      {"ComputerWords", [=](GameState& s) { for (int i = 1; i <= 20; ++i) s.ComputerWords[i] = word; },
-       [](const GameState& s) { return s.ComputerWords.Used() == 0 && s.ComputerWords[20].empty(); }},
-      {"FoundWords 1..100", [=](GameState& s) { for (int i = 1; i <= 100; ++i) s.FoundWords[i] = word; },
+      {"ComputerWords",
+       [=](GameState& s) {
+         for (int i = 1; i <= 20; ++i) s.ComputerWords[i] = word;
+       },
+       [](const GameState& s) {
+         return s.ComputerWords.Used() == 0 && s.ComputerWords[20].empty();
+       }},
+      {"FoundWords 1..100",
+       [=](GameState& s) {
+         for (int i = 1; i <= 100; ++i) s.FoundWords[i] = word;
+       },
        [](const GameState& s) { return s.FoundWords.Used() == 0 && s.FoundWords[100].empty(); }},
-      {"TracedLetters", [=](GameState& s) { for (int i = 1; i <= 10; ++i) s.TracedLetters[i] = word; },
-       [](const GameState& s) { return s.TracedLetters.Used() == 0 && s.TracedLetters[10].empty(); }},
+      {"TracedLetters",
+       [=](GameState& s) {
+         for (int i = 1; i <= 10; ++i) s.TracedLetters[i] = word;
+       },
+       [](const GameState& s) {
+         return s.TracedLetters.Used() == 0 && s.TracedLetters[10].empty();
+       }},
       {"StartWord and LineText", [](GameState& s) { s.StartWord = s.LineText = "X"; },
        [](const GameState& s) { return s.StartWord == "START" && s.LineText == "START"; }},
       {"TracedPath", [](GameState& s) { s.TracedPath = "4445"; },
        [](const GameState& s) { return s.TracedPath.empty(); }},
-      {"LevelText and WordLength", [](GameState& s) { s.LevelText = "4"; s.WordLength = 2; },
+      {"LevelText and WordLength",
+       [](GameState& s) {
+         s.LevelText = "4";
+         s.WordLength = 2;
+       },
        [](const GameState& s) { return s.LevelText == "5" && s.WordLength == 5; }},
       {"PanelLetter", [=](GameState& s) { s.PanelLetter = word.substr(0, 1); },
        [](const GameState& s) { return s.PanelLetter.empty(); }},
@@ -60,9 +80,17 @@ std::vector<ResetField> ResetFields() {
        [](const GameState& s) { return !s.MouseMode; }},
       {"LetterPlaced", [](GameState& s) { s.LetterPlaced = 1; },
        [](const GameState& s) { return s.LetterPlaced == 0; }},
-      {"NewRow and NewCol", [](GameState& s) { s.NewRow = 3; s.NewCol = 4; },
+      {"NewRow and NewCol",
+       [](GameState& s) {
+         s.NewRow = 3;
+         s.NewCol = 4;
+       },
        [](const GameState& s) { return s.NewRow == 0 && s.NewCol == 0; }},
-      {"CursorRow and CursorCol", [](GameState& s) { s.CursorRow = 5; s.CursorCol = 6; },
+      {"CursorRow and CursorCol",
+       [](GameState& s) {
+         s.CursorRow = 5;
+         s.CursorCol = 6;
+       },
        [](const GameState& s) { return s.CursorRow == 2 && s.CursorCol == 2; }},
       {"TracedCount", [](GameState& s) { s.TracedCount = 3; },
        [](const GameState& s) { return s.TracedCount == 0; }},
@@ -70,7 +98,11 @@ std::vector<ResetField> ResetFields() {
        [](const GameState& s) { return s.Command == CmdNone; }},
       {"PlayerWordCount", [](GameState& s) { s.PlayerWordCount = 7; },
        [](const GameState& s) { return s.PlayerWordCount == 0; }},
-      {"PanelRow and PanelCol", [](GameState& s) { s.PanelRow = 3; s.PanelCol = 17; },
+      {"PanelRow and PanelCol",
+       [](GameState& s) {
+         s.PanelRow = 3;
+         s.PanelCol = 17;
+       },
        [](const GameState& s) { return s.PanelRow == 0 && s.PanelCol == 0; }},
   };
 }

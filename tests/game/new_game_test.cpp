@@ -1,11 +1,12 @@
+#include "game/new_game.h"
+
 #include <gtest/gtest.h>
 
-#include "state/cp1251_literal.h"
 #include "form/form.h"
+#include "platform/headless/headless_platform.h"
+#include "state/cp1251_literal.h"
 #include "state/game_state.h"
 #include "state/letter_table.h"
-#include "game/new_game.h"
-#include "platform/headless/headless_platform.h"
 #include "test_support.h"
 
 namespace vorta {
@@ -95,12 +96,11 @@ TEST(LetterTableTest, MapsBothLayoutsAndCases) {
     std::string_view typed;
     std::string_view letter;  // empty: no letter
   } cases[] = {
-      {"q", "Й"_cp}, {"Q", "Й"_cp}, {"й"_cp, "Й"_cp}, {"Й"_cp, "Й"_cp},
-      {"f", "А"_cp}, {"z", "Я"_cp}, {"я"_cp, "Я"_cp}, {"[", "Х"_cp},
-      {"]", "Ъ"_cp}, {";", "Ж"_cp}, {"'", "Э"_cp},  {",", "Б"_cp},
-      {".", "Ю"_cp}, {"{", ""},      {"}", ""},      {":", ""},
-      {"\"", ""},    {"<", ""},      {">", ""},      {"1", ""},
-      {" ", ""},     {"ё"_cp, ""},  {"Ё"_cp, ""},
+      {"q", "Й"_cp}, {"Q", "Й"_cp},    {"й"_cp, "Й"_cp}, {"Й"_cp, "Й"_cp}, {"f", "А"_cp},
+      {"z", "Я"_cp}, {"я"_cp, "Я"_cp}, {"[", "Х"_cp},    {"]", "Ъ"_cp},    {";", "Ж"_cp},
+      {"'", "Э"_cp}, {",", "Б"_cp},    {".", "Ю"_cp},    {"{", ""},        {"}", ""},
+      {":", ""},     {"\"", ""},       {"<", ""},        {">", ""},        {"1", ""},
+      {" ", ""},     {"ё"_cp, ""},     {"Ё"_cp, ""},
   };
   for (const auto& c : cases) {
     const char got = LetterTable(c.typed[0]);

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "state/status_texts.h"
 #include "input_pins_fixture.h"
+#include "state/status_texts.h"
 
 namespace vorta {
 namespace {
@@ -18,9 +18,7 @@ constexpr char kCtrlS = 19;
 // Button centres.
 constexpr int kNewX = 50, kEscX = 115, kMiddleRowY = 186;
 
-int Probes(const RecordingCanvas& canvas) {
-  return static_cast<int>(canvas.TextsAt(0, 0).size());
-}
+int Probes(const RecordingCanvas& canvas) { return static_cast<int>(canvas.TextsAt(0, 0).size()); }
 
 // Ctrl+N and ^New both start afresh with the intro lines; they differ in
 // the take-back state they leave and in the length of their pause.

@@ -42,8 +42,7 @@ TEST_F(InputTest, CursorMovesAndStopsAtTheEdges) {
     int presses;
     int row, col;
   } cases[] = {
-      {VkRight, 3, 2, 5}, {VkRight, 5, 2, 6}, {VkDown, 9, 6, 2},
-      {VkLeft, 2, 2, 2},  {VkUp, 1, 2, 2},
+      {VkRight, 3, 2, 5}, {VkRight, 5, 2, 6}, {VkDown, 9, 6, 2}, {VkLeft, 2, 2, 2}, {VkUp, 1, 2, 2},
   };
   for (const auto& c : cases) {
     CursorTo(2, 2);
@@ -88,8 +87,7 @@ TEST_F(InputTest, BothLayoutsAndShiftBracket) {
     std::string_view typed;
     char placed;  // 0: nothing
   } cases[] = {
-      {"ф"_cp, "Ф"_cp[0]}, {"a", "Ф"_cp[0]}, {"A", "Ф"_cp[0]},
-      {"[", "Х"_cp[0]},    {"{", 0},         {"1", 0},
+      {"ф"_cp, "Ф"_cp[0]}, {"a", "Ф"_cp[0]}, {"A", "Ф"_cp[0]}, {"[", "Х"_cp[0]}, {"{", 0}, {"1", 0},
   };
   for (const auto& c : cases) {
     StartGame("ВОЛНА"_cp);

@@ -19,7 +19,7 @@ TEST_F(TakeBackWhileTracing, ShowsThePlacingInstructions) {
     Key(VkSpace);  // the computer moves
     ASSERT_FALSE(s.ComputerWords[1].empty()) << c.name;
     if (c.mouse) {
-      Click(60, 300);  // Б in the panel
+      Click(60, 300);   // Б in the panel
       ClickCell(3, 2);  // above В
       ClickCell(3, 2);  // traced
       ASSERT_EQ(s.StatusLine1, kMouse1) << c.name;

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <string>
 
-#include "state/letter_table.h"
 #include "platform/qt/key_translation.h"
+#include "state/letter_table.h"
 
 namespace vorta {
 namespace {
@@ -23,7 +23,8 @@ TEST(KeyTranslationPins, CtrlOnCyrillicKeysAgreesWithTheLetterTable) {
     const char letter = static_cast<char>(0xC0 + row);
     char latin = 0;  // the unshifted Latin-layout key of the letter
     for (int c = 0x21; c < 0x7F && !latin; ++c) {
-      if (!std::isupper(c) && LetterTable(static_cast<char>(c)) == letter) latin = static_cast<char>(c);
+      if (!std::isupper(c) && LetterTable(static_cast<char>(c)) == letter)
+        latin = static_cast<char>(c);
     }
     ASSERT_NE(latin, 0) << "row " << row;
     const int latin_key = std::toupper(static_cast<unsigned char>(latin));  // Qt's code

@@ -1,20 +1,21 @@
-#include <QFontInfo>
-#include <QFontMetricsF>
+#include "platform/qt/qt_canvas.h"
+
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <string>
 #include <tuple>
 
-#include "state/cp1251_literal.h"
 #include "form/form.h"
-#include "state/game_state.h"
 #include "platform/color.h"
 #include "platform/cp1251.h"
 #include "platform/headless/fake_edit_box.h"
 #include "platform/headless/fake_system.h"
 #include "platform/platform.h"
-#include "platform/qt/qt_canvas.h"
 #include "screen/board_view.h"
+#include "state/cp1251_literal.h"
+#include "state/game_state.h"
 #include "test_support.h"
 
 namespace vorta {
@@ -205,19 +206,31 @@ TEST_F(QtScreenTest, FramesAndGridLinesAreWhiteOnNavy) {
     Color color;
   };
   const Point points[] = {
-      {580, 540, colors::kNavy},  {450, 300, colors::kNavy},
+      {580, 540, colors::kNavy},
+      {450, 300, colors::kNavy},
       // hint column frame (470, 15)-(570, 490)
-      {470, 200, colors::kWhite}, {569, 200, colors::kWhite}, {520, 15, colors::kWhite},
-      {520, 489, colors::kWhite}, {471, 200, colors::kNavy},  {570, 200, colors::kNavy},
+      {470, 200, colors::kWhite},
+      {569, 200, colors::kWhite},
+      {520, 15, colors::kWhite},
+      {520, 489, colors::kWhite},
+      {471, 200, colors::kNavy},
+      {570, 200, colors::kNavy},
       {520, 490, colors::kNavy},
       // status box
-      {16, 470, colors::kWhite},  {335, 470, colors::kWhite}, {100, 428, colors::kWhite},
+      {16, 470, colors::kWhite},
+      {335, 470, colors::kWhite},
+      {100, 428, colors::kWhite},
       {100, 516, colors::kWhite},
       // letter panel grid
-      {27, 290, colors::kWhite},  {203, 290, colors::kWhite}, {100, 281, colors::kWhite},
-      {100, 307, colors::kWhite}, {100, 377, colors::kWhite},
+      {27, 290, colors::kWhite},
+      {203, 290, colors::kWhite},
+      {100, 281, colors::kWhite},
+      {100, 307, colors::kWhite},
+      {100, 377, colors::kWhite},
       // command block outline
-      {16, 190, colors::kWhite},  {214, 190, colors::kWhite}, {123, 140, colors::kWhite},
+      {16, 190, colors::kWhite},
+      {214, 190, colors::kWhite},
+      {123, 140, colors::kWhite},
   };
   for (const Point& p : points) EXPECT_EQ(Pixel(p.x, p.y), p.color) << p.x << "," << p.y;
 }

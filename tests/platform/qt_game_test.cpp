@@ -1,18 +1,18 @@
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <string>
 
-#include "state/cp1251_literal.h"
 #include "form/game_form.h"
 #include "platform/headless/fake_system.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_window.h"
+#include "state/cp1251_literal.h"
 #include "test_support.h"
 
 namespace vorta {

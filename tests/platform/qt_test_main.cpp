@@ -1,5 +1,6 @@
-#include <QApplication>
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 // The window tests run without a display unless told otherwise.
 int main(int argc, char* argv[]) {

@@ -1,3 +1,8 @@
+#include "platform/qt/qt_window.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -5,15 +10,11 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QThread>
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/color.h"
-#include "platform/qt/qt_window.h"
 #include "platform/window_events.h"
 
 namespace vorta {
@@ -227,8 +228,8 @@ TEST_F(QtWindowTest, InputQueuedWithinABusySpanIsDroppedAndAroundItDelivered) {
   };
   Type(Qt::Key_Space, " ");
   QCoreApplication::processEvents();
-  EXPECT_THAT(Take(), ElementsAre("down 32", "press 32", "down 65", "press 97", "down 67",
-                                  "press 99"));
+  EXPECT_THAT(Take(),
+              ElementsAre("down 32", "press 32", "down 65", "press 97", "down 67", "press 99"));
 
   // A slow handler without a span: a double click's second press still counts.
   events_.on_key_down = [this](int) {
@@ -244,8 +245,8 @@ TEST_F(QtWindowTest, InputQueuedWithinABusySpanIsDroppedAndAroundItDelivered) {
 
   // After a quick handler what was typed meanwhile still counts.
   events_.on_key_down = [this](int) {
-    QCoreApplication::postEvent(&window_, new QKeyEvent(QEvent::KeyPress, Qt::Key_F,
-                                                        Qt::NoModifier, "f"));
+    QCoreApplication::postEvent(&window_,
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_F, Qt::NoModifier, "f"));
     QCoreApplication::postEvent(
         &window_, new QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5),
                                   Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));

@@ -1,10 +1,10 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
 #include <pulse/simple.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
@@ -60,12 +60,11 @@ class NullSinkServer {
     std::ofstream(dir_ / "server.pa")
         << "load-module module-null-sink sink_name=beeps rate=" << kRate << " channels=1\n"
         << "set-default-sink beeps\n"
-        << "load-module module-native-protocol-unix auth-anonymous=1 socket=" << Socket()
-        << "\n";
+        << "load-module module-native-protocol-unix auth-anonymous=1 socket=" << Socket() << "\n";
     const std::string config = "-F" + (dir_ / "server.pa").string();
-    std::vector<std::string> args = {program, "--daemonize=no", "--exit-idle-time=-1",
-                                     "-n", config, "--use-pid-file=no", "--disallow-exit",
-                                     "--log-target=stderr"};
+    std::vector<std::string> args = {
+        program, "--daemonize=no",    "--exit-idle-time=-1", "-n",
+        config,  "--use-pid-file=no", "--disallow-exit",     "--log-target=stderr"};
     std::vector<std::string> env = {"PULSE_RUNTIME_PATH=" + (dir_ / "run").string(),
                                     "PULSE_STATE_PATH=" + (dir_ / "run").string(),
                                     "HOME=" + dir_.string(), "PATH=/usr/bin:/bin"};
@@ -79,8 +78,8 @@ class NullSinkServer {
     const std::string log = (dir_ / "server.log").string();
     posix_spawn_file_actions_addopen(&files, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&files, 1, 2);
-    const int spawned = posix_spawn(&pid_, program.c_str(), &files, nullptr, argv.data(),
-                                    envp.data());
+    const int spawned =
+        posix_spawn(&pid_, program.c_str(), &files, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&files);
     if (spawned != 0) {
       pid_ = 0;
@@ -132,8 +131,8 @@ std::vector<std::int16_t> Record(const std::string& server, std::chrono::millise
   buffer.maxlength = static_cast<std::uint32_t>(-1);
   buffer.fragsize = kRate / 100 * 2;
   int error = 0;
-  pa_simple* stream = pa_simple_new(server.c_str(), "vorta-test", PA_STREAM_RECORD,
-                                    "beeps.monitor", "monitor", &spec, nullptr, &buffer, &error);
+  pa_simple* stream = pa_simple_new(server.c_str(), "vorta-test", PA_STREAM_RECORD, "beeps.monitor",
+                                    "monitor", &spec, nullptr, &buffer, &error);
   if (stream == nullptr) return {};
   std::vector<std::int16_t> samples(kRate * length.count() / 1000);
   std::thread reader([&] {
@@ -160,7 +159,8 @@ std::vector<int> BurstStarts(const std::vector<std::int16_t>& samples) {
     double energy = 0;
     for (std::size_t i = at; i < at + kWindow; ++i) energy += double(samples[i]) * samples[i];
     const bool loud = std::sqrt(energy / kWindow) > 1000;
-    if (loud && quiet >= kQuietWindowsBetween) starts.push_back(static_cast<int>(at * 1000 / kRate));
+    if (loud && quiet >= kQuietWindowsBetween)
+      starts.push_back(static_cast<int>(at * 1000 / kRate));
     quiet = loud ? 0 : quiet + 1;
   }
   return starts;
@@ -186,7 +186,8 @@ class SoundTest : public testing::GameFixture {};
 
 TEST_F(SoundTest, BeepsAreHeardOneByOneAndInTheirGroups) {
   NullSinkServer server;
-  if (!server.Problem().empty()) GTEST_SKIP() << "no sound server for the test: " << server.Problem();
+  if (!server.Problem().empty())
+    GTEST_SKIP() << "no sound server for the test: " << server.Problem();
   const std::string address = "unix:" + server.Socket();
   setenv("PULSE_SERVER", address.c_str(), 1);
 
@@ -233,7 +234,8 @@ TEST_F(SoundTest, BeepsAreHeardOneByOneAndInTheirGroups) {
     const int step = starts[4] - starts[3];
     EXPECT_NEAR(starts[1] - starts[0], step, 25);
     EXPECT_GE(starts[2] - starts[1], step + 100) << "the groups run together";
-    for (std::size_t i = 3; i < starts.size(); ++i) EXPECT_NEAR(starts[i] - starts[i - 1], step, 25);
+    for (std::size_t i = 3; i < starts.size(); ++i)
+      EXPECT_NEAR(starts[i] - starts[i - 1], step, 25);
   }
   unsetenv("PULSE_SERVER");
 }

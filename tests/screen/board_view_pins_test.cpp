@@ -38,7 +38,6 @@ TEST(WordColumnsTest, NoWordIsDrawnOverTheStatusBox) {
   EXPECT_EQ(hp.canvas.TextsAt(363, 462).size(), 1u);  // the 20th word
 }
 
-
 // The border is never drawn: not the top and bottom rows, not the side
 // columns, whatever the cursor, the new letter and the trace.
 TEST(BoardBorderTest, NoBorderCellIsDrawn) {
@@ -73,10 +72,10 @@ TEST(HintSortTest, ComparesTheFirstFiveCharactersBothWordsHave) {
     std::string_view a, b;
     bool a_above;
   } pairs[] = {
-      {"ЛАДА"_cp, "ЛАД"_cp, false},     {"ЛАД"_cp, "ЛАДА"_cp, false},
+      {"ЛАДА"_cp, "ЛАД"_cp, false},      {"ЛАД"_cp, "ЛАДА"_cp, false},
       {"КОРОВЫ"_cp, "КОРОВА"_cp, false}, {"КОРОВА"_cp, "КОРОВЫ"_cp, false},
-      {"ЛАДЬЯ"_cp, "ЛАДА"_cp, true},    {"ЛАДА"_cp, "ЛАДЬЯ"_cp, false},
-      {"КОРОЬ"_cp, "КОРОВЫ"_cp, true},  {"АБ"_cp, "dБ"_cp, true},
+      {"ЛАДЬЯ"_cp, "ЛАДА"_cp, true},     {"ЛАДА"_cp, "ЛАДЬЯ"_cp, false},
+      {"КОРОЬ"_cp, "КОРОВЫ"_cp, true},   {"АБ"_cp, "dБ"_cp, true},
   };
   for (const auto& p : pairs) {
     EXPECT_EQ(HintSortsAbove(std::string(p.a), std::string(p.b)), p.a_above)

@@ -1,11 +1,12 @@
+#include "screen/board_view.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 
-#include "state/status_texts.h"
-#include "screen/board_view.h"
 #include "screen_fixture.h"
+#include "state/status_texts.h"
 
 namespace vorta {
 namespace {
@@ -140,8 +141,7 @@ TEST_F(BoardViewTest, PaintFramesHintsInWhiteAndCalibratesOnce) {
   ASSERT_GE(ops.size(), 3u);
   const auto& frame = ops[ops.size() - 3];
   EXPECT_EQ(frame.kind, RecordingCanvas::OpKind::kRectangle);
-  EXPECT_EQ((std::array{frame.x0, frame.y0, frame.x1, frame.y1}),
-            (std::array{470, 15, 570, 490}));
+  EXPECT_EQ((std::array{frame.x0, frame.y0, frame.x1, frame.y1}), (std::array{470, 15, 570, 490}));
   EXPECT_EQ(frame.pen, colors::kWhite);
   EXPECT_EQ(frame.brush, colors::kNavy);
   EXPECT_EQ(ops[ops.size() - 2].text, "ДОМ"_cp);

@@ -1,10 +1,11 @@
+#include "screen/calibration.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "state/status_texts.h"
-#include "screen/calibration.h"
 #include "screen_fixture.h"
+#include "state/status_texts.h"
 
 namespace vorta {
 namespace {
@@ -45,14 +46,12 @@ TEST_P(CalibrationTest, CountsProbesBetweenStartAndEndDigit) {
   EXPECT_EQ(texts.back().text, kIntroLine3);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    StartDigits, CalibrationTest,
-    ::testing::Values(
-        // 8 and 9 are waited out; 10.25 .. 14.0 is measured.
-        CalibrationCase{18.0, 0, 4, 16},
-        // A start at 6 ends at 9: 36.25 .. 39.0.
-        CalibrationCase{36.0, 6, 9, 12},
-        CalibrationCase{42.5, 2, 6, 14}));
+INSTANTIATE_TEST_SUITE_P(StartDigits, CalibrationTest,
+                         ::testing::Values(
+                             // 8 and 9 are waited out; 10.25 .. 14.0 is measured.
+                             CalibrationCase{18.0, 0, 4, 16},
+                             // A start at 6 ends at 9: 36.25 .. 39.0.
+                             CalibrationCase{36.0, 6, 9, 12}, CalibrationCase{42.5, 2, 6, 14}));
 
 }  // namespace
 }  // namespace vorta

@@ -53,12 +53,8 @@ TEST_P(HintRebuildTest, ShowsDistinctUnplayedWordsInDescendingOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, HintRebuildTest,
     ::testing::Values(
-        RebuildCase{"Duplicate",
-                    {"ТОК"_cp, "ДОМ"_cp, "ТОК"_cp},
-                    3,
-                    {"ТОК"_cp, "ДОМ"_cp}},
-        RebuildCase{"Empty", {}, 1, {}},
-        RebuildCase{"EmptyFromTurn", {}, 0, {}},
+        RebuildCase{"Duplicate", {"ТОК"_cp, "ДОМ"_cp, "ТОК"_cp}, 3, {"ТОК"_cp, "ДОМ"_cp}},
+        RebuildCase{"Empty", {}, 1, {}}, RebuildCase{"EmptyFromTurn", {}, 0, {}},
         RebuildCase{"PlayedStartAndSingleLetters",
                     {"КОТ"_cp, "ЛЕС"_cp, "СОН"_cp, "БАЛДА"_cp, "Я"_cp, "ДА"_cp},
                     6,
@@ -67,10 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {"АРКА"_cp, "ЯМА"_cp, "КОТЕЛ"_cp, "БОР"_cp, "КОРТ"_cp},
                     5,
                     {"ЯМА"_cp, "КОТЕЛ"_cp, "КОРТ"_cp, "БОР"_cp, "АРКА"_cp}},
-        RebuildCase{"GapInsideTheRange",
-                    {"ЛУК"_cp, ""_cp, "ЭХО"_cp, "ЛУК"_cp},
-                    4,
-                    {"ЭХО"_cp, "ЛУК"_cp}}),
+        RebuildCase{
+            "GapInsideTheRange", {"ЛУК"_cp, ""_cp, "ЭХО"_cp, "ЛУК"_cp}, 4, {"ЭХО"_cp, "ЛУК"_cp}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A pass may find more than the nominal 400 hints; all of them are sorted.

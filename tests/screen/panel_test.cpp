@@ -1,9 +1,10 @@
+#include "screen/panel.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "screen/pause.h"
-#include "screen/panel.h"
 #include "screen_fixture.h"
 
 namespace vorta {

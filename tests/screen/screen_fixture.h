@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "platform/headless/headless_platform.h"
 #include "state/cp1251_literal.h"
 #include "state/game_state.h"
-#include "platform/headless/headless_platform.h"
 
 namespace vorta::testing {
 

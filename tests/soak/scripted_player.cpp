@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <functional>
 
+#include "input/keyboard.h"
 #include "state/cp1251_literal.h"
 #include "state/letter_table.h"
-#include "input/keyboard.h"
 
 namespace vorta::testing {
 namespace {
@@ -58,8 +58,7 @@ SoakStats& SoakStats::operator+=(const SoakStats& o) {
   return *this;
 }
 
-ScriptedPlayer::ScriptedPlayer(GameDriver& game, std::uint64_t seed,
-                               std::vector<std::string> words)
+ScriptedPlayer::ScriptedPlayer(GameDriver& game, std::uint64_t seed, std::vector<std::string> words)
     : game_(game), rng_(seed), start_lines_(std::move(words)) {
   for (const auto& w : start_lines_) {
     if (w.size() >= 2 && w.size() <= 10 && AllCapitals(w)) words_.push_back(w);
@@ -174,11 +173,10 @@ std::optional<ScriptedPlayer::Move> ScriptedPlayer::RandomMove() {
   std::vector<Cell> path{move.place};
   const auto free_neighbours = [&](Cell at) {
     std::vector<Cell> out;
-    const Cell next[] = {{at.row - 1, at.col}, {at.row + 1, at.col},
-                         {at.row, at.col - 1}, {at.row, at.col + 1}};
+    const Cell next[] = {
+        {at.row - 1, at.col}, {at.row + 1, at.col}, {at.row, at.col - 1}, {at.row, at.col + 1}};
     for (const Cell& n : next) {
-      if (b.HoldsLetter(n.row, n.col) &&
-          std::find(path.begin(), path.end(), n) == path.end()) {
+      if (b.HoldsLetter(n.row, n.col) && std::find(path.begin(), path.end(), n) == path.end()) {
         out.push_back(n);
       }
     }
@@ -221,8 +219,8 @@ std::optional<ScriptedPlayer::Move> ScriptedPlayer::MoveForWord(const std::strin
     if (i + 1 == word.size()) {
       if (placed) return true;
     } else {
-      const Cell next[] = {{at.row - 1, at.col}, {at.row + 1, at.col},
-                           {at.row, at.col - 1}, {at.row, at.col + 1}};
+      const Cell next[] = {
+          {at.row - 1, at.col}, {at.row + 1, at.col}, {at.row, at.col - 1}, {at.row, at.col + 1}};
       for (const Cell& n : next)
         if (walk(n, i + 1)) return true;
     }
@@ -293,7 +291,8 @@ void ScriptedPlayer::PlayWord() {
     // A word played before, or the start word: the judge refuses it.
     std::vector<std::string> played;
     for (std::size_t i = 1; i <= S().PlayerWords.Used(); ++i) played.push_back(S().PlayerWords[i]);
-    for (std::size_t i = 1; i <= S().ComputerWords.Used(); ++i) played.push_back(S().ComputerWords[i]);
+    for (std::size_t i = 1; i <= S().ComputerWords.Used(); ++i)
+      played.push_back(S().ComputerWords[i]);
     played.push_back(S().StartWord);
     std::shuffle(played.begin(), played.end(), rng_);
     for (const auto& w : played) {
@@ -345,7 +344,9 @@ void ScriptedPlayer::Toggle() {
   switch (Uniform(0, 3)) {
     case 0: game_.Key('L', "\x0c"); break;
     case 1: game_.Key('S', "\x13"); break;
-    case 2: ClickIn(kLevelButton.left, kLevelButton.top, kLevelButton.right, kLevelButton.bottom); break;
+    case 2:
+      ClickIn(kLevelButton.left, kLevelButton.top, kLevelButton.right, kLevelButton.bottom);
+      break;
     default: ClickIn(kSoundButton.left, kSoundButton.top, kSoundButton.right, kSoundButton.bottom);
   }
 }
@@ -383,8 +384,8 @@ void ScriptedPlayer::NonsenseWhileTracing() {
       const Cell a = letters[Uniform(0, static_cast<int>(letters.size()) - 1)];
       const Device d = static_cast<Device>(Uniform(0, 2));
       TraceStep(a, d, false);
-      for (const Cell& n : {Cell{a.row - 1, a.col}, Cell{a.row + 1, a.col},
-                            Cell{a.row, a.col - 1}, Cell{a.row, a.col + 1}}) {
+      for (const Cell& n : {Cell{a.row - 1, a.col}, Cell{a.row + 1, a.col}, Cell{a.row, a.col - 1},
+                            Cell{a.row, a.col + 1}}) {
         if (s.Board.HoldsLetter(n.row, n.col) && !(n.row == s.NewRow && n.col == s.NewCol)) {
           TraceStep(n, d, false);
           TraceStep(n, d, false);
@@ -394,8 +395,7 @@ void ScriptedPlayer::NonsenseWhileTracing() {
       }
       break;
     }
-    default:
-      Withdraw();
+    default: Withdraw();
   }
 }
 
@@ -519,7 +519,8 @@ void ScriptedPlayer::EnterStartWord() {
     }
   } else {
     // A few letters and Esc.
-    for (int i = Uniform(0, 4); i > 0; --i) TypeLetter(static_cast<char>(kCapitalA + Uniform(0, 31)));
+    for (int i = Uniform(0, 4); i > 0; --i)
+      TypeLetter(static_cast<char>(kCapitalA + Uniform(0, 31)));
     esc = true;
   }
   if (!esc && game_.EditVisible()) game_.Key(VkReturn, "\r");

@@ -13,13 +13,13 @@ namespace vorta::testing {
 
 struct SoakStats {
   std::uint64_t games = 0;
-  std::uint64_t games_ended = 0;      // GameOver reached
-  std::uint64_t board_full = 0;       // ... with the board full
-  std::uint64_t games_abandoned = 0;  // a new game asked for mid-game
-  std::uint64_t games_unfinished = 0; // no end within the bound: a fault
-  std::uint64_t player_words = 0;     // accepted
+  std::uint64_t games_ended = 0;       // GameOver reached
+  std::uint64_t board_full = 0;        // ... with the board full
+  std::uint64_t games_abandoned = 0;   // a new game asked for mid-game
+  std::uint64_t games_unfinished = 0;  // no end within the bound: a fault
+  std::uint64_t player_words = 0;      // accepted
   std::uint64_t refused_words = 0;
-  std::uint64_t dropped_moves = 0;    // withdrawn or finished without the new letter
+  std::uint64_t dropped_moves = 0;  // withdrawn or finished without the new letter
   std::uint64_t passes = 0;
   std::uint64_t computer_words = 0;
   std::uint64_t take_backs = 0;
@@ -103,8 +103,8 @@ class ScriptedPlayer {
 
   GameDriver& game_;
   std::mt19937_64 rng_;
-  std::vector<std::string> words_;       // lines of capitals, 2..10 letters
-  std::vector<std::string> start_lines_; // any lines
+  std::vector<std::string> words_;        // lines of capitals, 2..10 letters
+  std::vector<std::string> start_lines_;  // any lines
   SoakStats stats_;
   bool abandoned_ = false;
 };

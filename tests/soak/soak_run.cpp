@@ -5,9 +5,9 @@
 #include <iterator>
 #include <sstream>
 
+#include "dictionary/dictionary_text.h"
 #include "support/game_driver.h"
 #include "test_support.h"
-#include "dictionary/dictionary_text.h"
 
 namespace vorta::testing {
 namespace {
@@ -34,8 +34,7 @@ SoakResult RunSoak(const SoakOptions& options) {
   std::error_code error;
   std::filesystem::copy_file(options.dictionary, dir.Path() / "VORTAD.TXT", error);
   if (error) {
-    result.faults.push_back("cannot copy " + options.dictionary.string() + ": " +
-                            error.message());
+    result.faults.push_back("cannot copy " + options.dictionary.string() + ": " + error.message());
     return result;
   }
 
@@ -56,8 +55,8 @@ SoakResult RunSoak(const SoakOptions& options) {
       player.EnterStartWord();
       const auto outcome = player.PlayToEnd();
       started = outcome == ScriptedPlayer::Outcome::kAbandoned;
-      const std::string where = "game " + std::to_string(game_number) + " (seed " +
-                                std::to_string(seed) + ")";
+      const std::string where =
+          "game " + std::to_string(game_number) + " (seed " + std::to_string(seed) + ")";
       if (outcome == ScriptedPlayer::Outcome::kUnfinished) {
         fault = where + " did not end within the bound on moves";
       } else if (game.Terminated()) {
@@ -66,8 +65,8 @@ SoakResult RunSoak(const SoakOptions& options) {
         fault = where + ": " + game.Faults().front();
       }
       if (options.log && game_number % 10 == 0) {
-        *options.log << "game " << game_number << ", " << static_cast<int>(elapsed())
-                     << " s" << std::endl;
+        *options.log << "game " << game_number << ", " << static_cast<int>(elapsed()) << " s"
+                     << std::endl;
       }
     }
     SoakStats stats = player.Stats();
@@ -92,8 +91,7 @@ std::string Summary(const SoakResult& r) {
       << " abandoned, " << s.games_unfinished << " unfinished; " << s.events << " events, "
       << s.player_words << " player words, " << s.refused_words << " refused, " << s.passes
       << " passes, " << s.dropped_moves << " moves dropped, " << s.computer_words
-      << " computer words, " << s.take_backs << " take-backs; "
-      << r.faults.size() << " faults";
+      << " computer words, " << s.take_backs << " take-backs; " << r.faults.size() << " faults";
   return out.str();
 }
 

@@ -11,9 +11,8 @@ namespace {
 // The Latin-layout keys of А..Я in order: a letter key in both cases, a
 // punctuation key unshifted only.
 constexpr std::array<std::string_view, 32> kLatinKeysOf = {
-    "fF", ",",  "dD", "uU", "lL", "tT", ";",  "pP", "bB", "qQ", "rR",
-    "kK", "vV", "yY", "jJ", "gG", "hH", "cC", "nN", "eE", "aA", "[",
-    "wW", "xX", "iI", "oO", "]",  "sS", "mM", "'",  ".",  "zZ",
+    "fF", ",",  "dD", "uU", "lL", "tT", ";",  "pP", "bB", "qQ", "rR", "kK", "vV", "yY", "jJ", "gG",
+    "hH", "cC", "nN", "eE", "aA", "[",  "wW", "xX", "iI", "oO", "]",  "sS", "mM", "'",  ".",  "zZ",
 };
 
 // Every byte: the letter of its row, or nothing when it is in no row.

@@ -1,12 +1,12 @@
 #include "support/game_driver.h"
 
 #include "form/form.h"
-#include "state/letter_table.h"
 #include "game/new_game.h"
 #include "input/keyboard.h"
 #include "input/mouse.h"
 #include "platform/cp1251.h"
 #include "screen/board_view.h"
+#include "state/letter_table.h"
 
 namespace vorta::testing {
 namespace {
@@ -36,7 +36,11 @@ int GameDriver::VirtualKeyOf(char character) {
     return character;
   }
   switch (byte) {
-    case 8: case 9: case 13: case 27: case 32: return byte;
+    case 8:
+    case 9:
+    case 13:
+    case 27:
+    case 32: return byte;
     case 12: return 'L';  // Ctrl+L
     case 14: return 'N';  // Ctrl+N
     case 19: return 'S';  // Ctrl+S
@@ -118,8 +122,7 @@ void GameDriver::KeyDown(int virtual_key) {
     if (!edit_.Visible()) Paint();
     return;
   }
-  Run("key-down " + std::to_string(virtual_key),
-      [&] { FormKeyDown(s_, platform_, virtual_key); });
+  Run("key-down " + std::to_string(virtual_key), [&] { FormKeyDown(s_, platform_, virtual_key); });
 }
 
 void GameDriver::KeyPress(char character) {

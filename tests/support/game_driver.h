@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "state/game_state.h"
 #include "platform/headless/fake_edit_box.h"
 #include "platform/headless/fake_system.h"
 #include "platform/platform.h"
+#include "state/game_state.h"
 #include "support/counting_canvas.h"
 #include "support/game_invariants.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "state/cp1251_literal.h"
 #include "platform/cp1251.h"
+#include "state/cp1251_literal.h"
 
 namespace vorta::testing {
 namespace {
@@ -26,16 +26,14 @@ std::vector<std::string> UsedEntries(const WordList<N, G>& list) {
 // A fixed list keeps its capacity and its used entries together: nothing
 // stands after the first empty entry.
 template <std::size_t N>
-void CheckFixedList(const WordList<N>& list, const char* name,
-                    std::vector<std::string>& faults) {
+void CheckFixedList(const WordList<N>& list, const char* name, std::vector<std::string>& faults) {
   if (list.Size() != N) {
     faults.push_back(std::string(name) + " grew to " + std::to_string(list.Size()) +
                      " entries (capacity " + std::to_string(N) + ")");
   }
   for (std::size_t i = list.FirstEmpty() + 1; i <= list.Size(); ++i) {
     if (!list[i].empty()) {
-      faults.push_back(std::string(name) + " has entry " + std::to_string(i) +
-                       " after a gap");
+      faults.push_back(std::string(name) + " has entry " + std::to_string(i) + " after a gap");
       return;
     }
   }
@@ -106,8 +104,9 @@ void CheckBoardShape(const GameState& s, std::vector<std::string>& faults) {
       // not know.
       const bool typed = r == 4 && static_cast<std::size_t>(c - 2) < s.StartWord.size() &&
                          s.StartWord[c - 2] == ch;
-      if (!typed) faults.push_back("inner cell holds byte " +
-                                   std::to_string(static_cast<unsigned char>(ch)) + at);
+      if (!typed)
+        faults.push_back("inner cell holds byte " + std::to_string(static_cast<unsigned char>(ch)) +
+                         at);
     }
   }
   // The saved board is either untouched (never saved yet) or a whole board.
@@ -132,8 +131,8 @@ void CheckTrace(const GameState& s, std::vector<std::string>& faults) {
                      std::to_string(s.TracedLetters.Used()) + " traced letters");
   }
   if (s.TracedPath.size() != 2 * static_cast<std::size_t>(s.TracedCount)) {
-    faults.push_back("TracedPath \"" + s.TracedPath + "\" for " +
-                     std::to_string(s.TracedCount) + " traced cells");
+    faults.push_back("TracedPath \"" + s.TracedPath + "\" for " + std::to_string(s.TracedCount) +
+                     " traced cells");
   }
   for (std::size_t i = 1; i <= s.TracedLetters.Used(); ++i) {
     if (s.TracedLetters[i].size() != 1) {
@@ -158,9 +157,8 @@ void CheckTrace(const GameState& s, std::vector<std::string>& faults) {
     faults.push_back("traced letters \"" + Utf8(letters) + "\" but the board shows \"" +
                      Utf8(Spelled(s.Board, path.cells)) + "\" along the path");
   }
-  const bool through_new =
-      std::find(path.cells.begin(), path.cells.end(), std::make_pair(s.NewRow, s.NewCol)) !=
-      path.cells.end();
+  const bool through_new = std::find(path.cells.begin(), path.cells.end(),
+                                     std::make_pair(s.NewRow, s.NewCol)) != path.cells.end();
   if (through_new != s.NewLetterTraced) {
     faults.push_back(std::string("NewLetterTraced is ") + (s.NewLetterTraced ? "set" : "clear") +
                      " for path " + s.TracedPath);
@@ -255,8 +253,15 @@ std::vector<std::string> StateFaults(const GameState& s, bool edit_visible) {
                      std::to_string(s.PanelCol) + ")");
   }
   switch (s.Command) {
-    case CmdNone: case CmdRight: case CmdUp: case CmdEnter: case CmdLeft:
-    case CmdDown: case CmdEsc: case CmdSpace: case CmdSubmit: break;
+    case CmdNone:
+    case CmdRight:
+    case CmdUp:
+    case CmdEnter:
+    case CmdLeft:
+    case CmdDown:
+    case CmdEsc:
+    case CmdSpace:
+    case CmdSubmit: break;
     default: faults.push_back("Command " + std::to_string(s.Command));
   }
   if (s.HintShown < 0 || static_cast<std::size_t>(s.HintShown) > s.HintWords.Size() + 1) {
@@ -318,7 +323,8 @@ void GameTracker::FollowPlayerWords(const GameState& s, std::vector<std::string>
   const std::vector<std::string> now = UsedEntries(s.PlayerWords);
   const std::vector<std::string>& was = before_.player_words;
   if (now == was) return;
-  const bool appended = now.size() == was.size() + 1 && std::equal(was.begin(), was.end(), now.begin());
+  const bool appended =
+      now.size() == was.size() + 1 && std::equal(was.begin(), was.end(), now.begin());
   if (!appended) {
     faults.push_back("the player's word list changed other than by one new word");
     player_.clear();
@@ -367,7 +373,8 @@ void GameTracker::FollowComputerWords(const GameState& s, std::vector<std::strin
     return;
   }
 
-  const bool appended = now.size() == was.size() + 1 && std::equal(was.begin(), was.end(), now.begin());
+  const bool appended =
+      now.size() == was.size() + 1 && std::equal(was.begin(), was.end(), now.begin());
   if (!appended) {
     faults.push_back("the computer's word list changed other than by one word");
     computer_.clear();
@@ -436,8 +443,8 @@ void GameTracker::CheckBoardAgainstWords(const GameState& s,
   }
   for (const auto* list : {&player_, &computer_}) {
     for (const PlayedWord& w : *list) {
-      const std::string who = (list == &player_ ? "player word \"" : "computer word \"") +
-                              Utf8(w.word) + "\"";
+      const std::string who =
+          (list == &player_ ? "player word \"" : "computer word \"") + Utf8(w.word) + "\"";
       claim(w.placed, who);
       const PathCheck path = ParsePath(w.path);
       if (path.ok && !w.path.empty() && Spelled(s.Board, path.cells) != w.word) {
@@ -456,8 +463,8 @@ void GameTracker::CheckBoardAgainstWords(const GameState& s,
         faults.push_back("cell (" + std::to_string(r) + "," + std::to_string(c) +
                          ") holds a letter that no listed word placed");
       } else if (!occupied && owed) {
-        faults.push_back("cell (" + std::to_string(r) + "," + std::to_string(c) +
-                         ") of " + owner[r][c] + " is empty");
+        faults.push_back("cell (" + std::to_string(r) + "," + std::to_string(c) + ") of " +
+                         owner[r][c] + " is empty");
       }
     }
   }

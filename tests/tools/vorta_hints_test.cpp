@@ -61,12 +61,12 @@ TEST_F(VortaHintsTest, ReportsCellsChoiceAndHintsOfEachPass) {
   EXPECT_EQ(run.out.rfind("{\"passes\":[{\"length\":5,\"cells\":[{\"row\":3,\"col\":2,", 0), 0u)
       << run.out;
   // The word fits two equal pairs; the start word fits too but is never played.
-  EXPECT_NE(run.out.find(
-                R"({"row":3,"col":5,"pairs":[["КОШК-","4243444535"],["КОШК-","4243444535"],)"
-                R"(["-КШОК","3545444342"],["-КШОК","3545444342"]],)"
-                R"("found":[["КОШКИ","4243444535"],["КОШКИ","4243444535"],)"
-                R"(["КОШКА","4243444535"],["КОШКА","4243444535"]]})"),
-            std::string::npos)
+  EXPECT_NE(
+      run.out.find(R"({"row":3,"col":5,"pairs":[["КОШК-","4243444535"],["КОШК-","4243444535"],)"
+                   R"(["-КШОК","3545444342"],["-КШОК","3545444342"]],)"
+                   R"("found":[["КОШКИ","4243444535"],["КОШКИ","4243444535"],)"
+                   R"(["КОШКА","4243444535"],["КОШКА","4243444535"]]})"),
+      std::string::npos)
       << run.out;
   EXPECT_NE(run.out.find(R"("chosen":{"word":"КОШКИ","path":"4243444535","count":4},)"
                          R"("hints":["КОШКИ"]}]})"),
@@ -93,16 +93,11 @@ TEST_F(VortaHintsTest, PassesGoDownUntilAWordIsChosen) {
 
 TEST_F(VortaHintsTest, BadInputIsOneLineOnStderrAndStatusTwo) {
   const std::vector<std::vector<std::string>> cases = {
-      {"...../...../КОШКА/...../...."},
-      {"...../...../КОШКА/...../......"},
-      {"...../...../КОШКа/...../....."},
-      {"...../...../КОШКЁ/...../....."},
-      {"...../...../KOSHK/...../....."},
-      {"--frobnicate", kBoard},
-      {"--level", "3", kBoard},
-      {kBoard, "--dict"},
-      {"--seed", "x1", kBoard},
-      {},
+      {"...../...../КОШКА/...../...."},  {"...../...../КОШКА/...../......"},
+      {"...../...../КОШКа/...../....."}, {"...../...../КОШКЁ/...../....."},
+      {"...../...../KOSHK/...../....."}, {"--frobnicate", kBoard},
+      {"--level", "3", kBoard},          {kBoard, "--dict"},
+      {"--seed", "x1", kBoard},          {},
   };
   for (const auto& args : cases) {
     const ToolRun run = RunHints(args);

@@ -1,7 +1,8 @@
+#include "turns/computer_turn.h"
+
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
-#include "turns/computer_turn.h"
 #include "turns/word_judge.h"
 
 namespace vorta {
@@ -95,8 +96,8 @@ TEST_F(TurnTest, WordFillingTheLastCellEndsTheGameWithoutSearch) {
   EXPECT_TRUE(s.GameOver);
   EXPECT_TRUE(s.GameEndedThisTurn);
   EXPECT_EQ(PassesDrawn(), 0);
-  ExpectStatus(" Конец игры. Выход - Esc. "_cp,
-               " Игрок - букв 3 .       "_cp, " Компьютер - букв 8 .     "_cp);
+  ExpectStatus(" Конец игры. Выход - Esc. "_cp, " Игрок - букв 3 .       "_cp,
+               " Компьютер - букв 8 .     "_cp);
   EXPECT_FALSE(s.DictFile.IsOpen());
 }
 

@@ -71,8 +71,8 @@ TEST_F(TurnPins, BeepsOnlyWithSoundOnTwoBeforeAndSixAfterThePlacement) {
   ComputerTurn(s, platform);
   ASSERT_EQ(s.ComputerWords[1], Cp("ВОЛК"_cp));
   const auto& ops = hp.canvas.Ops();
-  std::size_t placed = 0;      // the new letter drawn yellow on purple
-  std::size_t pause_end = 0;   // the last probe of the pause that follows
+  std::size_t placed = 0;     // the new letter drawn yellow on purple
+  std::size_t pause_end = 0;  // the last probe of the pause that follows
   for (std::size_t i = 0; i < ops.size(); ++i) {
     if (!placed && ops[i].text == "К"_cp && ops[i].brush == colors::kPurple) placed = i;
     if (ops[i].text == "*") pause_end = i;

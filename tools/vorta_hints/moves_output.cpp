@@ -51,8 +51,8 @@ std::string MovesTable(const std::vector<Move>& moves, const std::string& comput
       if (i > 0) path += ' ';
       path += m.path.substr(i, 2);
     }
-    out += Padded(m.word, width) + std::to_string(m.row) + "   " + std::to_string(m.col) +
-           "   " + Utf8(std::string(1, m.letter)) + "      " + path + '\n';
+    out += Padded(m.word, width) + std::to_string(m.row) + "   " + std::to_string(m.col) + "   " +
+           Utf8(std::string(1, m.letter)) + "      " + path + '\n';
   }
   out += std::to_string(moves.size()) + " moves, longest " + std::to_string(Longest(moves)) +
          " letters\n";

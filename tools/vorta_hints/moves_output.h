@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "state/game_state.h"
 #include "search/moves/moves.h"
+#include "state/game_state.h"
 
 namespace vorta::hints {
 

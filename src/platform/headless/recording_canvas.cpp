@@ -4,10 +4,10 @@
 
 namespace vorta {
 
-RecordingCanvas::Op RecordingCanvas::MakeOp(OpKind kind, int x0, int y0, int x1,
-                                            int y1, std::string_view text) const {
-  return Op{kind,        x0,           y0,          x1,        y1,
-            std::string(text), FontSize(), FontColor(), BrushColor(), PenColor()};
+RecordingCanvas::Op RecordingCanvas::MakeOp(OpKind kind, int x0, int y0, int x1, int y1,
+                                            std::string_view text) const {
+  return Op{kind,       x0,          y0,           x1,        y1, std::string(text),
+            FontSize(), FontColor(), BrushColor(), PenColor()};
 }
 
 void RecordingCanvas::DrawText(int x, int y, std::string_view text) {

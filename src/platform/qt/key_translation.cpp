@@ -16,9 +16,9 @@ constexpr std::u16string_view kCyrillicOnLatinKey = u"ФИСВУАПРШОЛДЬ
 // X11 key codes of the letter keys, row by row, for keys whose Qt code
 // names neither a Latin nor a Russian letter (other layouts).
 char LatinLetterForX11KeyCode(quint32 code) {
-  constexpr std::string_view kTopRow = "QWERTYUIOP";     // 24..33
-  constexpr std::string_view kMiddleRow = "ASDFGHJKL";   // 38..46
-  constexpr std::string_view kBottomRow = "ZXCVBNM";     // 52..58
+  constexpr std::string_view kTopRow = "QWERTYUIOP";    // 24..33
+  constexpr std::string_view kMiddleRow = "ASDFGHJKL";  // 38..46
+  constexpr std::string_view kBottomRow = "ZXCVBNM";    // 52..58
   if (code >= 24 && code < 24 + kTopRow.size()) return kTopRow[code - 24];
   if (code >= 38 && code < 38 + kMiddleRow.size()) return kMiddleRow[code - 38];
   if (code >= 52 && code < 52 + kBottomRow.size()) return kBottomRow[code - 52];

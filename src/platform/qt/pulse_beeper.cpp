@@ -33,11 +33,10 @@ pa_simple* Connect() {
   buffer.minreq = static_cast<std::uint32_t>(-1);
   buffer.fragsize = static_cast<std::uint32_t>(-1);
   int error = 0;
-  pa_simple* stream = pa_simple_new(nullptr, "Vorta", PA_STREAM_PLAYBACK, nullptr, "beep",
-                                    &spec, nullptr, &buffer, &error);
+  pa_simple* stream = pa_simple_new(nullptr, "Vorta", PA_STREAM_PLAYBACK, nullptr, "beep", &spec,
+                                    nullptr, &buffer, &error);
   if (stream == nullptr) {
-    std::fprintf(stderr, "vorta: no sound server (%s); beeps stay silent\n",
-                 pa_strerror(error));
+    std::fprintf(stderr, "vorta: no sound server (%s); beeps stay silent\n", pa_strerror(error));
   }
   return stream;
 }
@@ -55,8 +54,8 @@ std::vector<std::int16_t> PulseBeeper::BeepSamples() {
       envelope = 0.5 - 0.5 * std::cos(std::numbers::pi * from_edge / fade);
     }
     const double phase = 2 * std::numbers::pi * kToneHz * i / kRate;
-    samples[i] = static_cast<std::int16_t>(std::lround(32767 * kAmplitude * envelope *
-                                                      std::sin(phase)));
+    samples[i] =
+        static_cast<std::int16_t>(std::lround(32767 * kAmplitude * envelope * std::sin(phase)));
   }
   return samples;
 }

@@ -21,8 +21,7 @@ QColor ToQColor(Color color) { return QColor::fromRgb(0xFF000000u | color); }
 // A metric-compatible face for the fixed-pitch font the game asks for.
 QString FamilyFor(const std::string& name) {
   const QString requested = QString::fromStdString(name).trimmed();
-  if (requested.isEmpty() ||
-      requested.startsWith(QLatin1String("courier"), Qt::CaseInsensitive)) {
+  if (requested.isEmpty() || requested.startsWith(QLatin1String("courier"), Qt::CaseInsensitive)) {
     return QStringLiteral("Liberation Mono");
   }
   return requested;
@@ -81,8 +80,8 @@ void QtCanvas::DrawText(int x, int y, std::string_view text) {
   painter.setPen(ToQColor(FontColor()));
   // The face is centred in the line; its baseline on a whole pixel keeps every
   // line of a size alike.
-  const double baseline = std::round(
-      y + (cell.height - metrics.ascent() - metrics.descent()) / 2 + metrics.ascent());
+  const double baseline =
+      std::round(y + (cell.height - metrics.ascent() - metrics.descent()) / 2 + metrics.ascent());
   // Each character in its own cell, whatever the face's own advance.
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char32_t code = Cp1251ToUnicode(static_cast<unsigned char>(text[i]));

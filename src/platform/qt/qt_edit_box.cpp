@@ -30,9 +30,7 @@ void QtEditBox::Hide() {
 
 bool QtEditBox::Visible() const { return !line_->isHidden(); }
 
-std::string QtEditBox::Text() const {
-  return Utf8ToCp1251(line_->text().toStdString());
-}
+std::string QtEditBox::Text() const { return Utf8ToCp1251(line_->text().toStdString()); }
 
 void QtEditBox::SetText(const std::string& text) {
   line_->setText(QString::fromStdString(Cp1251ToUtf8(text)));

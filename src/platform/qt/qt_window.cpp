@@ -123,9 +123,9 @@ void QtWindow::paintEvent(QPaintEvent* event) {
   const qreal ratio = canvas_.DeviceRatio();
   const QRectF area = event->rect();
   QPainter painter(this);
-  painter.drawImage(area, canvas_.Image(),
-                    QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio,
-                           area.height() * ratio));
+  painter.drawImage(
+      area, canvas_.Image(),
+      QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
   painter.end();
   // The first paint event of the game runs with the window on the screen.
   if (!first_paint_requested_ && events_ != nullptr) {
@@ -197,10 +197,8 @@ bool QtWindow::eventFilter(QObject* watched, QEvent* event) {
       return terminated_ || !edit_.Visible();
     }
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-      return !TakesInput(watched, event);
-    default:
-      return false;
+    case QEvent::MouseButtonDblClick: return !TakesInput(watched, event);
+    default: return false;
   }
 }
 

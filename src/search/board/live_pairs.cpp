@@ -187,8 +187,8 @@ void ListLivePairs(GameState& s, int length) {
     const Placement& placement = placements[i];
     if ((walks[i] & dash_cells) != 0) continue;
     if (placement.has_successor) {
-      const CellSet successor = CellBit(row + placement.successor.rows,
-                                        col + placement.successor.cols);
+      const CellSet successor =
+          CellBit(row + placement.successor.rows, col + placement.successor.cols);
       if ((successor & letter_cells & ~dash_cells) == 0) continue;
     }
     OfferPlacement(live, board, row, col, placement, placement.walk_length);

@@ -12,11 +12,9 @@ namespace {
 
 // The number of walked cells, from the first, that hold a letter: the walk
 // stops at the first empty or border cell.
-int LettersWalked(const BoardGrid& board, int row, int col,
-                  const Placement& placement) {
+int LettersWalked(const BoardGrid& board, int row, int col, const Placement& placement) {
   for (int i = 0; i < placement.walk_length; ++i) {
-    const char cell =
-        board(row + placement.walk[i].rows, col + placement.walk[i].cols);
+    const char cell = board(row + placement.walk[i].rows, col + placement.walk[i].cols);
     if (cell == kEmpty || cell == kBorder) return i;
   }
   return placement.walk_length;
@@ -25,9 +23,8 @@ int LettersWalked(const BoardGrid& board, int row, int col,
 // The pair the walker has built once it has read the first `walked` cells of
 // the walk: each walked cell went in front of the ones before it, behind
 // them stand '-' and the successor.
-void WritePair(const BoardGrid& board, int row, int col,
-               const Placement& placement, int walked, std::string& pattern,
-               std::string& path) {
+void WritePair(const BoardGrid& board, int row, int col, const Placement& placement, int walked,
+               std::string& pattern, std::string& path) {
   // Straight into the strings: no pair outgrows their inline buffers.
   const int size = walked + 1 + (placement.has_successor ? 1 : 0);
   pattern.resize(static_cast<std::size_t>(size));
@@ -87,8 +84,8 @@ int ListShapePaths(GameState& s, int length) {
     if (last_abandoned) continue;
     ++kept;
     const Placement& placement = placements[i];
-    WritePair(board, row, col, placement, placement.walk_length,
-              s.SearchListA[kept], s.SearchListB[kept]);
+    WritePair(board, row, col, placement, placement.walk_length, s.SearchListA[kept],
+              s.SearchListB[kept]);
   }
   s.PathCount = kept;
   // The catalogue has been stepped through to its end mark.
@@ -96,17 +93,15 @@ int ListShapePaths(GameState& s, int length) {
   s.ShapeNumber = kShapeLengthDone;
   if (!last_abandoned) return kept;
   const Placement& last = placements.back();
-  WritePair(board, row, col, last, LettersWalked(board, row, col, last),
-            s.SearchListA[kept + 1], s.SearchListB[kept + 1]);
+  WritePair(board, row, col, last, LettersWalked(board, row, col, last), s.SearchListA[kept + 1],
+            s.SearchListB[kept + 1]);
   return kept + 1;
 }
 
-void PutNeighbourPair(GameState& s, int k, int row, int col, int to_row,
-                      int to_col) {
+void PutNeighbourPair(GameState& s, int k, int row, int col, int to_row, int to_col) {
   const char pattern[] = {'-', s.Board(to_row, to_col)};
   const char path[] = {static_cast<char>('0' + row), static_cast<char>('0' + col),
-                       static_cast<char>('0' + to_row),
-                       static_cast<char>('0' + to_col)};
+                       static_cast<char>('0' + to_row), static_cast<char>('0' + to_col)};
   s.SearchListA[k].assign(pattern, sizeof pattern);
   s.SearchListB[k].assign(path, sizeof path);
 }

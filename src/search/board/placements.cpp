@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "state/game_state.h"
 #include "search/board/glyphs.h"
 #include "search/board/shape_catalogue.h"
+#include "state/game_state.h"
 
 namespace vorta {
 namespace {
@@ -40,8 +40,8 @@ BoardOffset Offset(int rows, int cols) {
 
 // Follows the picture in ShapeCodes from its marker as the walker does, but
 // notes the board cells instead of reading them.
-Placement Lay(const GameState& s, int marker_row, int marker_col,
-              const MarkerGlyph& marker, Orientation orientation) {
+Placement Lay(const GameState& s, int marker_row, int marker_col, const MarkerGlyph& marker,
+              Orientation orientation) {
   Placement placement{};
   placement.has_successor = marker.has_successor;
   if (marker.has_successor) {
@@ -79,12 +79,11 @@ std::vector<Placement> Derive(int length) {
       int marker_row = 0;
       int marker_col = 0;
       if (!FindShapeMarker(scratch, marker_row, marker_col)) return;
-      const MarkerGlyph* marker =
-          FindMarkerGlyph(PictureAt(scratch, marker_row, marker_col));
+      const MarkerGlyph* marker = FindMarkerGlyph(PictureAt(scratch, marker_row, marker_col));
       if (marker == nullptr) return;
       for (const auto& signs : kSigns) {
-        placements.push_back(Lay(scratch, marker_row, marker_col, *marker,
-                                 {signs[0], signs[1], transposed}));
+        placements.push_back(
+            Lay(scratch, marker_row, marker_col, *marker, {signs[0], signs[1], transposed}));
       }
     });
   }
@@ -119,15 +118,14 @@ std::vector<CellSet> DeriveWalkCells(int length) {
 }  // namespace
 
 std::span<const Placement> PlacementsOf(int length) {
-  static const std::vector<Placement> kByLength[] = {Derive(3), Derive(4),
-                                                     Derive(5)};
+  static const std::vector<Placement> kByLength[] = {Derive(3), Derive(4), Derive(5)};
   if (length < 3 || length > 5) return {};
   return kByLength[length - 3];
 }
 
 std::span<const CellSet> WalkCellsOf(int length, int row, int col) {
-  static const std::vector<CellSet> kByLength[] = {
-      DeriveWalkCells(3), DeriveWalkCells(4), DeriveWalkCells(5)};
+  static const std::vector<CellSet> kByLength[] = {DeriveWalkCells(3), DeriveWalkCells(4),
+                                                   DeriveWalkCells(5)};
   if (length < 3 || length > 5 || row < 2 || row > 6 || col < 2 || col > 6) {
     return {};
   }

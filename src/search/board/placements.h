@@ -35,9 +35,7 @@ std::span<const Placement> PlacementsOf(int length);
 
 // A set of board cells: bit row * 8 + col for rows and columns 1..7.
 using CellSet = std::uint64_t;
-inline constexpr CellSet CellBit(int row, int col) {
-  return CellSet{1} << (row * 8 + col);
-}
+inline constexpr CellSet CellBit(int row, int col) { return CellSet{1} << (row * 8 + col); }
 // A bit that no board cell sets.
 inline constexpr CellSet kNoCell = CellBit(0, 0);
 

@@ -19,29 +19,29 @@ struct Picture {
 // picture, with · for a blank.
 
 constexpr Picture kShapes3A[] = {
-    {"\xC3\xC4\xB9"},         // ├─╣
-    {"\xC3\xCD\xB4"},         // ├═┤
-    {" \xC2", "\xC3\xBC"},    // ·┬ / ├╝
+    {"\xC3\xC4\xB9"},       // ├─╣
+    {"\xC3\xCD\xB4"},       // ├═┤
+    {" \xC2", "\xC3\xBC"},  // ·┬ / ├╝
 };
 
 constexpr Picture kShapes3B[] = {
-    {"\xC2", "\xC0\xB9"},     // ┬ / └╣
+    {"\xC2", "\xC0\xB9"},  // ┬ / └╣
 };
 
 constexpr Picture kShapes4A[] = {
-    {"\xC3\xC4\xC4\xB9"},     // ├──╣
-    {"\xC3\xC4\xCD\xB4"},     // ├─═┤
+    {"\xC3\xC4\xC4\xB9"},  // ├──╣
+    {"\xC3\xC4\xCD\xB4"},  // ├─═┤
 };
 
 constexpr Picture kShapes4B[] = {
-    {"\xC2", "\xC0\xC4\xB9"},            // ┬ / └─╣
-    {"\xC3\xBF", " \xC0\xB9"},           // ├┐ / ·└╣
-    {"\xC2", "\xB3", "\xC0\xB9"},        // ┬ / │ / └╣
-    {"\xDA\xB4", "\xC0\xB9"},            // ┌┤ / └╣
-    {"\xC2", "\xC0\xCD\xB4"},            // ┬ / └═┤
-    {"\xC3\xBF", " \xC8\xB4"},           // ├┐ / ·╚┤
-    {"\xC2", "\xB3", "\xC8\xB4"},        // ┬ / │ / ╚┤
-    {"\xDA\xB4", "\xC8\xB4"},            // ┌┤ / ╚┤
+    {"\xC2", "\xC0\xC4\xB9"},      // ┬ / └─╣
+    {"\xC3\xBF", " \xC0\xB9"},     // ├┐ / ·└╣
+    {"\xC2", "\xB3", "\xC0\xB9"},  // ┬ / │ / └╣
+    {"\xDA\xB4", "\xC0\xB9"},      // ┌┤ / └╣
+    {"\xC2", "\xC0\xCD\xB4"},      // ┬ / └═┤
+    {"\xC3\xBF", " \xC8\xB4"},     // ├┐ / ·╚┤
+    {"\xC2", "\xB3", "\xC8\xB4"},  // ┬ / │ / ╚┤
+    {"\xDA\xB4", "\xC8\xB4"},      // ┌┤ / ╚┤
 };
 
 constexpr Picture kShapes5A[] = {
@@ -50,31 +50,31 @@ constexpr Picture kShapes5A[] = {
 };
 
 constexpr Picture kShapes5B[] = {
-    {"   \xCB", "\xC3\xC4\xC4\xD9"},         // ···╦ / ├──┘
-    {"\xC2 \xCB", "\xC0\xC4\xD9"},           // ┬·╦ / └─┘
-    {"\xC2", "\xC0\xC4\xBF", "  \xCA"},      // ┬ / └─┐ / ··╩
-    {"\xC3\xBF\xCB", " \xC0\xD9"},           // ├┐╦ / ·└┘
-    {"\xC3\xBF", " \xC0\xC4\xB9"},           // ├┐ / ·└─╣
-    {"\xC3\xBF", " \xC0\xBF", "  \xCA"},     // ├┐ / ·└┐ / ··╩
-    {"\xC2", "\xB3\xCB", "\xC0\xD9"},        // ┬ / │╦ / └┘
-    {"\xC2", "\xB3", "\xC0\xC4\xB9"},        // ┬ / │ / └─╣
-    {"\xDA\xB4", "\xC0\xC4\xB9"},            // ┌┤ / └─╣
-    {"\xC3\xC4\xC4\xBF", "   \xCA"},         // ├──┐ / ···╩
-    {"\xC3\xC4\xBF ", "  \xC0\xB9"},         // ├─┐· / ··└╣
+    {"   \xCB", "\xC3\xC4\xC4\xD9"},      // ···╦ / ├──┘
+    {"\xC2 \xCB", "\xC0\xC4\xD9"},        // ┬·╦ / └─┘
+    {"\xC2", "\xC0\xC4\xBF", "  \xCA"},   // ┬ / └─┐ / ··╩
+    {"\xC3\xBF\xCB", " \xC0\xD9"},        // ├┐╦ / ·└┘
+    {"\xC3\xBF", " \xC0\xC4\xB9"},        // ├┐ / ·└─╣
+    {"\xC3\xBF", " \xC0\xBF", "  \xCA"},  // ├┐ / ·└┐ / ··╩
+    {"\xC2", "\xB3\xCB", "\xC0\xD9"},     // ┬ / │╦ / └┘
+    {"\xC2", "\xB3", "\xC0\xC4\xB9"},     // ┬ / │ / └─╣
+    {"\xDA\xB4", "\xC0\xC4\xB9"},         // ┌┤ / └─╣
+    {"\xC3\xC4\xC4\xBF", "   \xCA"},      // ├──┐ / ···╩
+    {"\xC3\xC4\xBF ", "  \xC0\xB9"},      // ├─┐· / ··└╣
 };
 
 constexpr Picture kShapes5C[] = {
-    {"   \xC2", "\xC3\xC4\xC4\xBC"},         // ···┬ / ├──╝
-    {"\xC2 \xC2", "\xC0\xC4\xBC"},           // ┬·┬ / └─╝
-    {"\xC2", "\xC0\xC4\xBB", "  \xC1"},      // ┬ / └─╗ / ··┴
-    {"\xC3\xBF\xC2", " \xC0\xBC"},           // ├┐┬ / ·└╝
-    {"\xC3\xBF", " \xC0\xCD\xB4"},           // ├┐ / ·└═┤
-    {"\xC3\xBF", " \xC0\xBB", "  \xC1"},     // ├┐ / ·└╗ / ··┴
-    {"\xC2", "\xB3\xC2", "\xC0\xBC"},        // ┬ / │┬ / └╝
-    {"\xC2", "\xB3", "\xC0\xCD\xB4"},        // ┬ / │ / └═┤
-    {"\xDA\xB4", "\xC0\xCD\xB4"},            // ┌┤ / └═┤
-    {"\xC3\xC4\xBF", "  \xC8\xB4"},          // ├─┐ / ··╚┤
-    {"\xDA\xB4", "\xC0\xBF", " \xCA"},       // ┌┤ / └┐ / ·╩
+    {"   \xC2", "\xC3\xC4\xC4\xBC"},      // ···┬ / ├──╝
+    {"\xC2 \xC2", "\xC0\xC4\xBC"},        // ┬·┬ / └─╝
+    {"\xC2", "\xC0\xC4\xBB", "  \xC1"},   // ┬ / └─╗ / ··┴
+    {"\xC3\xBF\xC2", " \xC0\xBC"},        // ├┐┬ / ·└╝
+    {"\xC3\xBF", " \xC0\xCD\xB4"},        // ├┐ / ·└═┤
+    {"\xC3\xBF", " \xC0\xBB", "  \xC1"},  // ├┐ / ·└╗ / ··┴
+    {"\xC2", "\xB3\xC2", "\xC0\xBC"},     // ┬ / │┬ / └╝
+    {"\xC2", "\xB3", "\xC0\xCD\xB4"},     // ┬ / │ / └═┤
+    {"\xDA\xB4", "\xC0\xCD\xB4"},         // ┌┤ / └═┤
+    {"\xC3\xC4\xBF", "  \xC8\xB4"},       // ├─┐ / ··╚┤
+    {"\xDA\xB4", "\xC0\xBF", " \xCA"},    // ┌┤ / └┐ / ·╩
 };
 
 // Empties rows 1..3 (no row of an earlier picture may survive), then writes
@@ -95,8 +95,7 @@ void LoadShape(GameState& s, std::span<const Picture> group, int end_mark) {
 
 constexpr ShapeProvider kProviders3[] = {LoadShape3A, LoadShape3B};
 constexpr ShapeProvider kProviders4[] = {LoadShape4A, LoadShape4B};
-constexpr ShapeProvider kProviders5[] = {LoadShape5A, LoadShape5B,
-                                         LoadShape5C};
+constexpr ShapeProvider kProviders5[] = {LoadShape5A, LoadShape5B, LoadShape5C};
 
 }  // namespace
 

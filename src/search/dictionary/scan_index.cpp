@@ -94,8 +94,8 @@ std::span<const std::uint32_t> LengthIndex::LookUp(std::string_view pattern,
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t at = SlotOf(key); slots_[at].key != 0; at = (at + 1) & mask) {
     if (slots_[at].key == key) {
-      return std::span<const std::uint32_t>(matches_).subspan(
-          slots_[at].begin, slots_[at].end - slots_[at].begin);
+      return std::span<const std::uint32_t>(matches_).subspan(slots_[at].begin,
+                                                              slots_[at].end - slots_[at].begin);
     }
   }
   return {};
@@ -147,10 +147,8 @@ SnapshotIndexes& IndexesOf(const std::shared_ptr<const DictionaryText>& text) {
 
 }  // namespace
 
-const LengthIndex& LengthIndexFor(const std::shared_ptr<const DictionaryText>& text,
-                                  int length) {
-  const std::shared_ptr<const DictionaryText> snapshot =
-      text ? text : DictionaryText::Empty();
+const LengthIndex& LengthIndexFor(const std::shared_ptr<const DictionaryText>& text, int length) {
+  const std::shared_ptr<const DictionaryText> snapshot = text ? text : DictionaryText::Empty();
   std::unique_ptr<LengthIndex>& index = IndexesOf(snapshot).by_length[length];
   if (!index) index = std::make_unique<LengthIndex>(*snapshot, length);
   return *index;

@@ -89,12 +89,10 @@ class LengthIndex {
 // The index of a snapshot for one length, built at the first request and
 // kept while the snapshot lives and is among the few used last.
 // Single-threaded.
-const LengthIndex& LengthIndexFor(
-    const std::shared_ptr<const DictionaryText>& text, int length);
+const LengthIndex& LengthIndexFor(const std::shared_ptr<const DictionaryText>& text, int length);
 
 // Bytes held by the indexes of the snapshot for the lengths 2 to 5, building
 // them as needed.
-std::size_t ScanIndexMemoryBytes(
-    const std::shared_ptr<const DictionaryText>& text);
+std::size_t ScanIndexMemoryBytes(const std::shared_ptr<const DictionaryText>& text);
 
 }  // namespace vorta

@@ -1,8 +1,8 @@
-#include "search/moves/moves.h"
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
+
+#include "search/moves/moves.h"
 
 namespace vorta {
 namespace {
@@ -48,7 +48,7 @@ class Walker {
     for (int cell = 0; cell < kCells; ++cell) {
       const char c = board(RowOf(cell), ColOf(cell));
       const int letter = LetterIndex(c);
-      cells_[cell] = c == kEmpty ? kOpen
+      cells_[cell] = c == kEmpty   ? kOpen
                      : letter >= 0 ? static_cast<std::int8_t>(letter)
                                    : kBlocked;
     }
@@ -109,8 +109,11 @@ class Walker {
   }
 
   void Record(std::uint32_t node) {
-    Trace trace{node, static_cast<std::uint8_t>(open_cell_), letter_,
-                static_cast<std::uint8_t>(depth_), {}};
+    Trace trace{node,
+                static_cast<std::uint8_t>(open_cell_),
+                letter_,
+                static_cast<std::uint8_t>(depth_),
+                {}};
     std::copy(path_.begin(), path_.begin() + depth_, trace.cells.begin());
     out_.push_back(trace);
   }

@@ -1,7 +1,7 @@
 #include "search/moves/move_hints.h"
 
-#include "state/game_state.h"
 #include "search/moves/moves.h"
+#include "state/game_state.h"
 
 namespace vorta {
 

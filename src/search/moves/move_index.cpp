@@ -20,9 +20,9 @@ MoveIndex::MoveIndex(const DictionaryText& text) {
     if (IsMoveWord(line)) words.push_back(line);
   }
   std::sort(words.begin(), words.end(), [](std::string_view a, std::string_view b) {
-    return std::lexicographical_compare(
-        a.begin(), a.end(), b.begin(), b.end(),
-        [](char x, char y) { return static_cast<unsigned char>(x) < static_cast<unsigned char>(y); });
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+      return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+    });
   });
   words.erase(std::unique(words.begin(), words.end()), words.end());
   words_ = words.size();

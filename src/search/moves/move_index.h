@@ -39,15 +39,13 @@ class MoveIndex {
     const Node& n = nodes_[node];
     const std::uint32_t bit = std::uint32_t{1} << letter;
     if ((n.letters & bit) == 0) return kNone;
-    return (n.first & kFirstMask) + static_cast<std::uint32_t>(
-                                        __builtin_popcount(n.letters & (bit - 1)));
+    return (n.first & kFirstMask) +
+           static_cast<std::uint32_t>(__builtin_popcount(n.letters & (bit - 1)));
   }
   // The letters 0..31 that continue a word from `node`, as bits.
   std::uint32_t Letters(std::uint32_t node) const { return nodes_[node].letters; }
   // The first child; the others follow in letter order.
-  std::uint32_t FirstChild(std::uint32_t node) const {
-    return nodes_[node].first & kFirstMask;
-  }
+  std::uint32_t FirstChild(std::uint32_t node) const { return nodes_[node].first & kFirstMask; }
   // True when the path to `node` spells a word.
   bool EndsWord(std::uint32_t node) const { return (nodes_[node].first & kWordBit) != 0; }
 
@@ -63,8 +61,8 @@ class MoveIndex {
   static constexpr std::uint32_t kWordBit = 0x80000000u;
   static constexpr std::uint32_t kFirstMask = 0x7FFFFFFFu;
 
-  void Build(std::uint32_t node, const std::vector<std::string_view>& words,
-             std::size_t begin, std::size_t end, std::size_t depth);
+  void Build(std::uint32_t node, const std::vector<std::string_view>& words, std::size_t begin,
+             std::size_t end, std::size_t depth);
 
   std::vector<Node> nodes_;
   std::size_t words_ = 0;

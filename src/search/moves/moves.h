@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/dictionary_text.h"
+#include "search/moves/move_index.h"
 #include "state/board.h"
 #include "state/game_state.h"
-#include "search/moves/move_index.h"
-#include "dictionary/dictionary_text.h"
 
 namespace vorta {
 

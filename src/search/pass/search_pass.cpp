@@ -41,8 +41,7 @@ void SearchCell(GameState& s, System& system, int row, int col, int length) {
   SearchCell(s, system, row, col, length, ScanDictionary);
 }
 
-void SearchCell(GameState& s, System& system, int row, int col, int length,
-                ScanRoutine scan) {
+void SearchCell(GameState& s, System& system, int row, int col, int length, ScanRoutine scan) {
   s.SearchRow = row;
   s.SearchCol = col;
   // The mirroring counts the pairs up to the first empty pattern, and the

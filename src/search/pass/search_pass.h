@@ -2,9 +2,9 @@
 
 #include <functional>
 
+#include "platform/system.h"
 #include "state/board.h"
 #include "state/game_state.h"
-#include "platform/system.h"
 
 namespace vorta {
 
@@ -23,8 +23,7 @@ void StartSearchPass(GameState& s);
 // One candidate cell at one length: the board side, the pattern steps, the
 // scan and the choice.
 void SearchCell(GameState& s, System& system, int row, int col, int length);
-void SearchCell(GameState& s, System& system, int row, int col, int length,
-                ScanRoutine scan);
+void SearchCell(GameState& s, System& system, int row, int col, int length, ScanRoutine scan);
 
 // Called before each of the 25 cells of a pass with its number 1..25, in
 // the pass's order: rows top to bottom, each left to right.

@@ -2,6 +2,8 @@
 // and the three pattern steps leave, cell after cell on one state, with
 // whatever earlier cells left above them.
 
+#include "search/board/live_pairs.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -9,11 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "state/game_state.h"
-#include "search/board/live_pairs.h"
 #include "search/board/path_enumeration.h"
 #include "search/dictionary/patterns.h"
 #include "search/pass/search_pass.h"
+#include "state/game_state.h"
 
 namespace vorta {
 namespace {
@@ -62,8 +63,8 @@ TEST(LivePairsTest, SameAsTheStepsOnRandomBoards) {
           steps.SearchCol = one_go.SearchCol = c;
           StepByStep(steps, length);
           ListLivePairs(one_go, length);
-          ASSERT_EQ(Live(one_go), Live(steps)) << "trial " << trial << " cell " << r << c
-                                               << " length " << length;
+          ASSERT_EQ(Live(one_go), Live(steps))
+              << "trial " << trial << " cell " << r << c << " length " << length;
           live_pairs += Live(steps).size();
           ASSERT_EQ(one_go.PathCount, steps.PathCount);
           ASSERT_EQ(one_go.ShapeNumber, steps.ShapeNumber);

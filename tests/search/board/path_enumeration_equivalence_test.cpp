@@ -9,10 +9,10 @@
 #include <random>
 #include <string>
 
-#include "state/game_state.h"
 #include "search/board/glyphs.h"
 #include "search/board/path_enumeration.h"
 #include "search/board/shape_catalogue.h"
+#include "state/game_state.h"
 
 namespace vorta {
 namespace {
@@ -38,10 +38,8 @@ char PictureAt(const GameState& s, int row, int col) {
   return col <= static_cast<int>(text.size()) ? text[col - 1] : ' ';
 }
 
-void WalkPlacement(GameState& s, int marker_row, int marker_col,
-                   Orientation orientation) {
-  const MarkerGlyph* marker =
-      FindMarkerGlyph(PictureAt(s, marker_row, marker_col));
+void WalkPlacement(GameState& s, int marker_row, int marker_col, Orientation orientation) {
+  const MarkerGlyph* marker = FindMarkerGlyph(PictureAt(s, marker_row, marker_col));
   if (marker == nullptr) return;
 
   ++s.PathCount;
@@ -87,8 +85,7 @@ void ListPathsByPictures(GameState& s, int length) {
       int marker_col = 0;
       if (!FindShapeMarker(s, marker_row, marker_col)) return;
       for (const auto& signs : kSigns) {
-        WalkPlacement(s, marker_row, marker_col,
-                      {signs[0], signs[1], transposed});
+        WalkPlacement(s, marker_row, marker_col, {signs[0], signs[1], transposed});
       }
     });
   }
@@ -107,8 +104,7 @@ void RandomBoard(GameState& s, std::mt19937& rng) {
       } else if (!occupied(rng)) {
         s.Board(r, c) = kEmpty;
       } else {
-        s.Board(r, c) = percent(rng) < 2 ? kBorder
-                                         : static_cast<char>(0xC0 + percent(rng) % 4);
+        s.Board(r, c) = percent(rng) < 2 ? kBorder : static_cast<char>(0xC0 + percent(rng) % 4);
       }
     }
   }
@@ -166,8 +162,8 @@ TEST(ListPathsEquivalenceTest, SameListsAsTheWalkOverThePicturesOnRandomBoards) 
           expected.ShapeNumber = s.ShapeNumber;
           ListPaths(s, length);
           ListPathsByPictures(expected, length);
-          SCOPED_TRACE(testing::Message() << "board " << board << " L=" << length
-                                          << " cell " << row << col);
+          SCOPED_TRACE(testing::Message()
+                       << "board " << board << " L=" << length << " cell " << row << col);
           ExpectSameLists(s, expected);
           kept += s.PathCount;
           leftovers += s.SearchListA[s.PathCount + 1].size() < std::size_t(length);

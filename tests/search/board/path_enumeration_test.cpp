@@ -1,3 +1,5 @@
+#include "search/board/path_enumeration.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,7 +11,6 @@
 
 #include "state/cp1251_literal.h"
 #include "state/game_state.h"
-#include "search/board/path_enumeration.h"
 
 namespace vorta {
 namespace {
@@ -59,8 +60,7 @@ const Pairs kVolnaPairs = {
     {std::string("Л- "_cp), "443424"},  // S3-2, transposed, half turn
     {std::string("Л- "_cp), "443424"},  // S3-2, transposed, quarter turn
     {std::string("Л- "_cp), "443435"},  // S3-3
-    {std::string("Л- "_cp), "443433"},
-    {std::string("НЛ-"_cp), "454434"},  // S3-4
+    {std::string("Л- "_cp), "443433"}, {std::string("НЛ-"_cp), "454434"},  // S3-4
     {std::string("ОЛ-"_cp), "434434"},
 };
 
@@ -144,9 +144,8 @@ TEST(ListPathsTest, EveryPairReadsASimplePathThroughTheCandidate) {
               }
             }
             if (i > 0) {
-              EXPECT_EQ(std::abs(r - (path[2 * i - 2] - '0')) +
-                            std::abs(c - (path[2 * i - 1] - '0')),
-                        1);
+              EXPECT_EQ(
+                  std::abs(r - (path[2 * i - 2] - '0')) + std::abs(c - (path[2 * i - 1] - '0')), 1);
             }
           }
           EXPECT_EQ(seen.size(), pattern.size());
@@ -162,16 +161,12 @@ TEST(ListPathsTest, TwoLettersListAllFourNeighbours) {
   PutWord(s, 4, 2, "ВОЛНА"_cp);
 
   Search(s, 3, 4, 2);
-  EXPECT_EQ(Listed(s), (Pairs{{"- ", "3424"},
-                              {std::string("-Л"_cp), "3444"},
-                              {"- ", "3433"},
-                              {"- ", "3435"}}));
+  EXPECT_EQ(
+      Listed(s),
+      (Pairs{{"- ", "3424"}, {std::string("-Л"_cp), "3444"}, {"- ", "3433"}, {"- ", "3435"}}));
 
   Search(s, 2, 2, 2);
-  EXPECT_EQ(Listed(s), (Pairs{{"-e", "2212"},
-                              {"- ", "2232"},
-                              {"-e", "2221"},
-                              {"- ", "2223"}}));
+  EXPECT_EQ(Listed(s), (Pairs{{"-e", "2212"}, {"- ", "2232"}, {"-e", "2221"}, {"- ", "2223"}}));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "search/board/shapes.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,10 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "state/game_state.h"
 #include "search/board/glyphs.h"
 #include "search/board/shape_catalogue.h"
-#include "search/board/shapes.h"
+#include "state/game_state.h"
 
 namespace vorta {
 namespace {
@@ -24,9 +25,8 @@ struct GroupCase {
 
 TEST(ShapeCatalogueTest, ProvidersNumberTheirTemplatesAndMarkTheirEnd) {
   const GroupCase kGroups[] = {
-      {"3A", LoadShape3A, 3, -1}, {"3B", LoadShape3B, 1, -2},
-      {"4A", LoadShape4A, 2, -1}, {"4B", LoadShape4B, 8, -2},
-      {"5A", LoadShape5A, 2, -1}, {"5B", LoadShape5B, 11, -1},
+      {"3A", LoadShape3A, 3, -1},  {"3B", LoadShape3B, 1, -2}, {"4A", LoadShape4A, 2, -1},
+      {"4B", LoadShape4B, 8, -2},  {"5A", LoadShape5A, 2, -1}, {"5B", LoadShape5B, 11, -1},
       {"5C", LoadShape5C, 11, -2},
   };
   GameState s;
@@ -63,8 +63,7 @@ char PictureAt(const GameState& s, int row, int col) {
 
 // The path of the current picture, first letter to last, as (row, column)
 // offsets from the marker; empty when the line runs off or does not end.
-std::vector<std::pair<int, int>> DecodeCells(const GameState& s, int mr,
-                                             int mc) {
+std::vector<std::pair<int, int>> DecodeCells(const GameState& s, int mr, int mc) {
   const MarkerGlyph* marker = FindMarkerGlyph(PictureAt(s, mr, mc));
   std::vector<std::pair<int, int>> cells = {{0, 0}};
   if (marker->has_successor) {

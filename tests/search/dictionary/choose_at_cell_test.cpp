@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "state/cp1251_literal.h"
-#include "state/game_state.h"
 #include "platform/headless/fake_system.h"
 #include "search/dictionary/dictionary_scan.h"
+#include "state/cp1251_literal.h"
+#include "state/game_state.h"
 
 namespace vorta {
 namespace {

@@ -1,14 +1,15 @@
+#include "search/dictionary/dictionary_scan.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "state/cp1251_literal.h"
-#include "state/game_state.h"
-#include "search/dictionary/dictionary_scan.h"
 #include "search/dictionary/literal_scan.h"
 #include "search/pass/search_pass.h"
+#include "state/cp1251_literal.h"
+#include "state/game_state.h"
 #include "test_support.h"
 
 namespace vorta {
@@ -92,10 +93,9 @@ TEST_P(ScanTest, RecordsEveryFittingLineAndPatternInReadingOrder) {
   WriteDictionary("VORTAD.TXT", {Cp("КОТ"_cp), Cp("ДОМ"_cp), Cp("КОТ"_cp), Cp("КИТ"_cp),
                                  Cp("КОТ "_cp), Cp("кот"_cp), Cp("КОМ"_cp), Cp("КОТЫ"_cp)});
   const std::string kot = Cp("КОТ"_cp);
-  const Pairs expected = {{kot, "p1"}, {kot, "p2"}, {kot, "p3"},  {kot, "p1"}, {kot, "p2"},
-                          {kot, "p3"}, {Cp("КИТ"_cp), "p1"}, {Cp("КОМ"_cp), "p3"}};
-  EXPECT_EQ(Scan({{Cp("К-Т"_cp), "p1"}, {Cp("-ОТ"_cp), "p2"}, {Cp("КО-"_cp), "p3"}}, 3),
-            expected);
+  const Pairs expected = {{kot, "p1"}, {kot, "p2"}, {kot, "p3"},          {kot, "p1"},
+                          {kot, "p2"}, {kot, "p3"}, {Cp("КИТ"_cp), "p1"}, {Cp("КОМ"_cp), "p3"}};
+  EXPECT_EQ(Scan({{Cp("К-Т"_cp), "p1"}, {Cp("-ОТ"_cp), "p2"}, {Cp("КО-"_cp), "p3"}}, 3), expected);
   EXPECT_EQ(s.FoundCount, 8);
 }
 
@@ -115,8 +115,7 @@ TEST_P(ScanTest, SeesTheFileAsItIsNow) {
   WriteDictionary("VORTAD.TXT", {Cp("КОТ"_cp)});
   EXPECT_EQ(Scan({{Cp("К-Т"_cp), "p"}}, 3).size(), 1u);
   WriteDictionary("VORTAD.TXT", {Cp("КИТ"_cp), Cp("ДОМ"_cp), Cp("КЕТ"_cp)});
-  EXPECT_EQ(Scan({{Cp("К-Т"_cp), "p"}}, 3),
-            (Pairs{{Cp("КИТ"_cp), "p"}, {Cp("КЕТ"_cp), "p"}}));
+  EXPECT_EQ(Scan({{Cp("К-Т"_cp), "p"}}, 3), (Pairs{{Cp("КИТ"_cp), "p"}, {Cp("КЕТ"_cp), "p"}}));
 }
 
 TEST(ScanDictionaryTest, LeavesTheDictionaryOpen) {

@@ -1,3 +1,5 @@
+#include "search/dictionary/patterns.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 
 #include "state/cp1251_literal.h"
 #include "state/game_state.h"
-#include "search/dictionary/patterns.h"
 
 namespace vorta {
 namespace {

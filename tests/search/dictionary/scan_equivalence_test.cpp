@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "state/game_state.h"
 #include "platform/headless/fake_system.h"
 #include "search/dictionary/dictionary_scan.h"
 #include "search/dictionary/literal_scan.h"
 #include "search/dictionary/scan_index.h"
 #include "search/moves/move_index.h"
 #include "search/pass/search_pass.h"
+#include "state/game_state.h"
 #include "test_support.h"
 
 namespace vorta {
@@ -171,8 +171,8 @@ TEST(ScanEquivalenceTest, ACellsSearchDoesNotDependOnWhatTheListsHeld) {
           emptied.SearchListB.ClearAll();
           SearchCell(reused, system_a, r, c, length, ScanDictionary);
           SearchCell(emptied, system_b, r, c, length, ScanDictionary);
-          SCOPED_TRACE(::testing::Message() << "board " << board << " length " << length
-                                          << " cell " << r << c);
+          SCOPED_TRACE(::testing::Message()
+                       << "board " << board << " length " << length << " cell " << r << c);
           ASSERT_EQ(reused.PathCount, emptied.PathCount);
           ASSERT_EQ(Live(reused), Live(emptied));
           ASSERT_EQ(Found(reused), Found(emptied));

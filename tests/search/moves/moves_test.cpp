@@ -1,3 +1,5 @@
+#include "search/moves/moves.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "state/cp1251_literal.h"
-#include "search/moves/moves.h"
 
 namespace vorta {
 namespace {
@@ -31,8 +32,8 @@ std::shared_ptr<const DictionaryText> TextOf(const std::vector<std::string>& lin
 std::vector<std::string> Listed(const std::vector<Move>& moves) {
   std::vector<std::string> out;
   for (const Move& m : moves) {
-    out.push_back(m.word + " " + std::to_string(m.row) + std::to_string(m.col) + " " +
-                  m.letter + " " + m.path);
+    out.push_back(m.word + " " + std::to_string(m.row) + std::to_string(m.col) + " " + m.letter +
+                  " " + m.path);
   }
   return out;
 }
@@ -49,8 +50,9 @@ bool PathTraces(const BoardGrid& board, const Move& move) {
     for (std::size_t j = 0; j < i; ++j) {
       if (move.path.compare(2 * j, 2, move.path, 2 * i, 2) == 0) return false;
     }
-    if (i > 0 && std::abs(r - (move.path[2 * i - 2] - '0')) +
-                         std::abs(c - (move.path[2 * i - 1] - '0')) != 1) {
+    if (i > 0 &&
+        std::abs(r - (move.path[2 * i - 2] - '0')) + std::abs(c - (move.path[2 * i - 1] - '0')) !=
+            1) {
       return false;
     }
     const bool here = r == move.row && c == move.col;
@@ -64,17 +66,16 @@ TEST(MovesTest, ListsEachWordCellAndLetterOnceWithItsLeastPath) {
   // КОТ and ТО are played; lines that are no capital words and a repeated
   // line count for nothing. ОКО needs its second О new; ТОК takes either
   // letter in the same cell.
-  const auto text = TextOf({Cp("КОТ"_cp), Cp("ТОК"_cp), Cp("КОТЫ"_cp), Cp("ОКО"_cp),
-                            Cp("ОКОТ"_cp), Cp("кот"_cp), Cp("К-Т"_cp), Cp("КОТ"_cp),
-                            Cp("ТО"_cp), Cp("ТОК"_cp)});
+  const auto text = TextOf({Cp("КОТ"_cp), Cp("ТОК"_cp), Cp("КОТЫ"_cp), Cp("ОКО"_cp), Cp("ОКОТ"_cp),
+                            Cp("кот"_cp), Cp("К-Т"_cp), Cp("КОТ"_cp), Cp("ТО"_cp), Cp("ТОК"_cp)});
   const BoardGrid board = BoardOf({"     ", "     ", Cp("КОТ  "_cp), "     ", "     "});
   const std::vector<Move> moves =
       GenerateMoves(MoveIndexFor(text), board, {Cp("ТО"_cp), Cp("КОТ"_cp)});
   const std::vector<std::string> expected = {
       Cp("КОТЫ 34 Ы 42434434"_cp), Cp("КОТЫ 45 Ы 42434445"_cp), Cp("КОТЫ 54 Ы 42434454"_cp),
-      Cp("ОКОТ 32 О 32424344"_cp), Cp("ОКОТ 52 О 52424344"_cp),
-      Cp("ОКО 32 О 324243"_cp),    Cp("ОКО 52 О 434252"_cp),    Cp("ТОК 33 К 444333"_cp),
-      Cp("ТОК 33 Т 334342"_cp),    Cp("ТОК 53 К 444353"_cp),    Cp("ТОК 53 Т 534342"_cp),
+      Cp("ОКОТ 32 О 32424344"_cp), Cp("ОКОТ 52 О 52424344"_cp), Cp("ОКО 32 О 324243"_cp),
+      Cp("ОКО 52 О 434252"_cp),    Cp("ТОК 33 К 444333"_cp),    Cp("ТОК 33 Т 334342"_cp),
+      Cp("ТОК 53 К 444353"_cp),    Cp("ТОК 53 Т 534342"_cp),
   };
   EXPECT_EQ(Listed(moves), expected);
   EXPECT_EQ(ReferenceMoves(*text, board, {Cp("ТО"_cp), Cp("КОТ"_cp)}), moves);
@@ -131,7 +132,7 @@ TEST(MovesTest, AgreesWithThePlainSearchOnRandomPositions) {
     const std::vector<std::string> lines = RandomWords(rng);
     const auto text = TextOf(lines);
     // From crowded to sparse, with full and nearly full boards among them.
-    const int empty_cells = trial % 10 == 0 ? 0
+    const int empty_cells = trial % 10 == 0  ? 0
                             : trial % 10 < 4 ? trial % 10
                                              : std::uniform_int_distribution<int>(4, 22)(rng);
     const BoardGrid board = RandomBoard(rng, empty_cells);

@@ -1,13 +1,14 @@
+#include "search/pass/search_pass.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/headless/fake_system.h"
 #include "state/cp1251_literal.h"
 #include "state/game_state.h"
-#include "platform/headless/fake_system.h"
-#include "search/pass/search_pass.h"
 #include "test_support.h"
 
 namespace vorta {
@@ -78,9 +79,8 @@ TEST(SearchPassTest, OneCellFromBoardToChoice) {
 
   Pairs found;
   for (int i = 1; i <= s.FoundCount; ++i) found.emplace_back(s.FoundWords[i], s.FoundPlaces[i]);
-  const Pairs expected_found = {{Cp("ЗЛО"_cp), "344443"},
-                                {Cp("НЛО"_cp), "454434"},
-                                {Cp("НЛО"_cp), "344443"}};
+  const Pairs expected_found = {
+      {Cp("ЗЛО"_cp), "344443"}, {Cp("НЛО"_cp), "454434"}, {Cp("НЛО"_cp), "344443"}};
   EXPECT_EQ(found, expected_found);
   EXPECT_EQ(s.ChosenWord, Cp("НЛО"_cp));
   EXPECT_EQ(s.ChosenPlace, "454434");
