@@ -14,6 +14,10 @@ using namespace layout;
 // As many lines as the frame holds.
 constexpr int kLines = (kHintFrameBottom - kHintOffset) / kHintPitch - 1;
 
+bool FitsAtScreenFont(const std::string& word) {
+  return kHintX + static_cast<int>(word.size()) * kCellWidth <= kHintFrameRight;
+}
+
 }  // namespace
 
 void DrawMoveHintColumn(const GameState& s, Canvas& canvas) {
@@ -22,7 +26,16 @@ void DrawMoveHintColumn(const GameState& s, Canvas& canvas) {
   canvas.Rectangle(kHintFrameLeft, kHintFrameTop, kHintFrameRight, kHintFrameBottom);
   const std::vector<std::string>& words = s.FullHints.words;
   const int shown = std::min(static_cast<int>(words.size()), kLines);
-  for (int i = 1; i <= shown; ++i) canvas.TextOut(kHintX, HintY(i), words[i - 1]);
+  for (int i = 1; i <= shown; ++i) {
+    const std::string& word = words[i - 1];
+    if (FitsAtScreenFont(word)) {
+      canvas.TextOut(kHintX, HintY(i), word);
+      continue;
+    }
+    canvas.SetFontSize(kHintLongFontSize);
+    canvas.TextOut(kHintLongX, HintY(i), word);
+    canvas.SetFontSize(kFontSize);
+  }
   canvas.SetFontSize(kFontSize);
   canvas.SetFontColor(colors::kWhite);
 }

@@ -62,6 +62,12 @@ inline constexpr int kStatusY1 = 440;
 inline constexpr int kStatusY2 = 462;
 inline constexpr int kStatusY3 = 484;
 
+// A full hint too wide for the column at the screen's font (past seven
+// letters) is drawn at the panel label's size from just inside the frame, so
+// that up to ten letters stay within it.
+inline constexpr int kHintLongFontSize = 11;
+inline constexpr int kHintLongX = kHintFrameLeft + 4;
+
 inline int HintY(int i) { return kHintPitch * i + kHintOffset; }
 
 // Screen place of board cell (row, col).
