@@ -8,12 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "form/game_form.h"
-#include "platform/headless/fake_system.h"
-#include "platform/platform.h"
-#include "platform/qt/qt_window.h"
+#include "qt_game_fixture.h"
 #include "state/cp1251_literal.h"
-#include "test_support.h"
 
 namespace vorta {
 namespace {
@@ -21,35 +17,8 @@ namespace {
 // A whole game on the real window, driven by key and mouse events as the
 // toolkit delivers them, with the shipped dictionary. The clock runs fast so
 // the calibration and the pauses take no real time.
-class QtGameTest : public ::testing::Test {
+class QtGameTest : public testing::QtGameFixture {
  protected:
-  void SetUp() override {
-    std::filesystem::copy_file(std::filesystem::path(VORTA_SOURCE_DIR) / "data/VORTAD.TXT",
-                               dir_.Path() / "VORTAD.TXT");
-    system_.seconds_per_read = 0.25;
-    window_.SetEvents(form_);
-    window_.Create();
-    window_.show();
-    window_.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
-    // The first paint: the calibration, then the intro.
-    for (int i = 0; i < 50 && !State().IntroDone; ++i) QTest::qWait(10);
-    ASSERT_TRUE(State().IntroDone);
-    // Keep every later pause short.
-    form_.State().PauseCalibration = 4;
-  }
-
-  const GameState& State() const { return form_.State(); }
-
-  // A key as the keyboard delivers it, to whichever widget has the focus.
-  void Key(int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = {}) {
-    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &window_;
-    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-    QApplication::sendEvent(target, &release);
-    QCoreApplication::processEvents();
-  }
   void Click(int x, int y) { QTest::mouseClick(&window_, Qt::LeftButton, {}, QPoint(x, y)); }
   void ClickCell(int row, int col) { Click(11 * (col + 3) + 5, 22 * (row - 1) + 10); }
 
@@ -68,12 +37,6 @@ class QtGameTest : public ::testing::Test {
     }
     return false;
   }
-
-  testing::ScopedWorkDir dir_;
-  QtWindow window_;
-  FakeSystem system_;
-  Platform platform_{window_.Canvas(), window_.Edit(), system_};
-  GameForm form_{platform_};
 };
 
 TEST_F(QtGameTest, AWholeGameWithKeysAndMouse) {

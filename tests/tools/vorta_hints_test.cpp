@@ -1,58 +1,20 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "state/cp1251_literal.h"
-#include "test_support.h"
+#include "vorta_hints_fixture.h"
 
 namespace vorta {
 namespace {
 
-using testing::ScopedWorkDir;
-using testing::WriteDictionary;
+using testing::RunHints;
+using testing::ToolRun;
 
-struct ToolRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
+using VortaHintsTest = testing::VortaHintsFixture;
 
-std::string ReadAll(const char* name) {
-  std::ifstream in(name, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// Runs the built tool in the current folder.
-ToolRun RunHints(const std::vector<std::string>& args) {
-  std::string command = VORTA_BINARY_DIR "/tools/vorta-hints";
-  for (const std::string& arg : args) command += " '" + arg + "'";
-  command += " >out.txt 2>err.txt";
-  ToolRun run;
-  const int raw = std::system(command.c_str());
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  run.out = ReadAll("out.txt");
-  run.err = ReadAll("err.txt");
-  return run;
-}
-
-class VortaHintsTest : public ::testing::Test {
- protected:
-  VortaHintsTest() {
-    WriteDictionary("VORTAD.TXT",
-                    {std::string("КОШКИ"_cp), std::string("ДОМ"_cp), std::string("КОТ"_cp),
-                     std::string("КОШКА"_cp), std::string("ШАР"_cp)});
-  }
-  ScopedWorkDir dir;
-};
-
-constexpr const char* kBoard = "...../...../КОШКА/...../.....";
+constexpr const char* kBoard = testing::kKoshkaBoard;
 
 TEST_F(VortaHintsTest, ReportsCellsChoiceAndHintsOfEachPass) {
   const ToolRun run = RunHints({"--start", "КОШКА", "--seed", "1", kBoard});
