@@ -27,6 +27,31 @@ QString FamilyFor(const std::string& name) {
   return requested;
 }
 
+// The pixels of a pen line, Bresenham's, from the start point up to, not
+// including, the end point.
+template <typename Plot>
+void ForEachLinePixel(int x0, int y0, int x1, int y1, Plot plot) {
+  const int dx = std::abs(x1 - x0);
+  const int dy = -std::abs(y1 - y0);
+  const int step_x = x0 < x1 ? 1 : -1;
+  const int step_y = y0 < y1 ? 1 : -1;
+  int error = dx + dy;
+  int x = x0;
+  int y = y0;
+  while (x != x1 || y != y1) {
+    plot(x, y);
+    const int twice = 2 * error;
+    if (twice >= dy) {
+      error += dy;
+      x += step_x;
+    }
+    if (twice <= dx) {
+      error += dx;
+      y += step_y;
+    }
+  }
+}
+
 }  // namespace
 
 QtCanvas::QtCanvas() : image_(kWidth, kHeight, QImage::Format_RGB32) {
@@ -114,27 +139,10 @@ void QtCanvas::DrawRectangle(int left, int top, int right, int bottom) {
 void QtCanvas::DrawLine(int x0, int y0, int x1, int y1) {
   if (frozen_ || (x0 == x1 && y0 == y1)) return;
   if (DeviceRatio() != 1) return DrawScaledLine(x0, y0, x1, y1);
-  // Bresenham from the start point up to, not including, the end point.
   const QRgb pen = 0xFF000000u | PenColor();
-  const int dx = std::abs(x1 - x0);
-  const int dy = -std::abs(y1 - y0);
-  const int step_x = x0 < x1 ? 1 : -1;
-  const int step_y = y0 < y1 ? 1 : -1;
-  int error = dx + dy;
-  int x = x0;
-  int y = y0;
-  while (x != x1 || y != y1) {
+  ForEachLinePixel(x0, y0, x1, y1, [&](int x, int y) {
     if (Bounds().contains(x, y)) image_.setPixel(x, y, pen);
-    const int twice = 2 * error;
-    if (twice >= dy) {
-      error += dy;
-      x += step_x;
-    }
-    if (twice <= dx) {
-      error += dx;
-      y += step_y;
-    }
-  }
+  });
   Show(QRect(QPoint(std::min(x0, x1), std::min(y0, y1)),
              QPoint(std::max(x0, x1), std::max(y0, y1))));
 }
@@ -151,25 +159,8 @@ void QtCanvas::DrawScaledLine(int x0, int y0, int x1, int y1) {
                                  : run.adjusted(x1 < x0 ? 1 : 0, 0, x1 > x0 ? -1 : 0, 0);
     painter.fillRect(drawn, pen);
   } else {
-    const int dx = std::abs(x1 - x0);
-    const int dy = -std::abs(y1 - y0);
-    const int step_x = x0 < x1 ? 1 : -1;
-    const int step_y = y0 < y1 ? 1 : -1;
-    int error = dx + dy;
-    int x = x0;
-    int y = y0;
-    while (x != x1 || y != y1) {
-      painter.fillRect(QRect(x, y, 1, 1), pen);
-      const int twice = 2 * error;
-      if (twice >= dy) {
-        error += dy;
-        x += step_x;
-      }
-      if (twice <= dx) {
-        error += dx;
-        y += step_y;
-      }
-    }
+    ForEachLinePixel(x0, y0, x1, y1,
+                     [&](int x, int y) { painter.fillRect(QRect(x, y, 1, 1), pen); });
   }
   painter.end();
   Show(QRect(QPoint(std::min(x0, x1), std::min(y0, y1)),
