@@ -96,11 +96,12 @@ DictionaryChoice ChooseDictionary(const std::optional<std::string>& explicit_fil
   return choice;
 }
 
-std::string MissingDictionaryLine(const DictionaryChoice& choice) {
+std::string MissingDictionaryLine(const DictionaryChoice& choice, std::string_view program) {
+  const std::string head = std::string(program) + ": word list ";
+  if (choice.named) return head + choice.file + " not found";
   std::string line;
-  if (choice.named) return "vorta: word list " + choice.file + " not found";
   {
-    line = "vorta: word list " + std::string(kDictionaryName) + " not found in ";
+    line = head + std::string(kDictionaryName) + " not found in ";
     for (std::size_t i = 0; i < choice.searched.size(); ++i) {
       if (i > 0) line += ", ";
       line += choice.searched[i];

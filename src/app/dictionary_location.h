@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vorta {
@@ -36,7 +37,9 @@ inline constexpr const char* kDictionaryName = "VORTAD.TXT";
 DictionaryChoice ChooseDictionary(const std::optional<std::string>& explicit_file,
                                   const DictionaryPlaces& places);
 
-// The one line for standard error when nothing was found.
-std::string MissingDictionaryLine(const DictionaryChoice& choice);
+// The one line for standard error when nothing was found, headed by the
+// program's name.
+std::string MissingDictionaryLine(const DictionaryChoice& choice,
+                                  std::string_view program = "vorta");
 
 }  // namespace vorta

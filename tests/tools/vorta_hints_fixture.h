@@ -28,9 +28,10 @@ inline std::string ReadAll(const char* name) {
   return text.str();
 }
 
-// Runs the built tool in the current folder.
-inline ToolRun RunHints(const std::vector<std::string>& args) {
-  std::string command = VORTA_BINARY_DIR "/tools/vorta-hints";
+// Runs the built tool in the current folder, with the environment settings
+// given ("NAME=value", blank-free) before it.
+inline ToolRun RunHints(const std::vector<std::string>& args, const std::string& environment = {}) {
+  std::string command = environment + " " VORTA_BINARY_DIR "/tools/vorta-hints";
   for (const std::string& arg : args) command += " '" + arg + "'";
   command += " >out.txt 2>err.txt";
   ToolRun run;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,26 @@ TEST_F(VortaHintsTest, PassesGoDownUntilAWordIsChosen) {
   EXPECT_EQ(missing.out.find(R"("length":5)"), std::string::npos);
   EXPECT_NE(missing.out.find(R"("length":2,)"), std::string::npos);
   EXPECT_EQ(missing.out.find(R"("found":[[)"), std::string::npos);
+  EXPECT_EQ(missing.err, "vorta-hints: word list missing.txt not found\n");
+}
+
+// Without --dict the list is looked for as the game looks for it: in the
+// current folder, then under vorta/ in the data folders.
+TEST_F(VortaHintsTest, FindsTheListInTheDataFoldersAsTheGameDoes) {
+  std::filesystem::create_directories("share/vorta");
+  std::filesystem::rename("VORTAD.TXT", "share/vorta/VORTAD.TXT");
+  const std::string data_dirs = (std::filesystem::current_path() / "share").string();
+  const auto run = [&](const std::string& dirs) {
+    return RunHints({"--start", "КОШКА", "--seed", "1", kBoard}, "XDG_DATA_DIRS=" + dirs);
+  };
+  const ToolRun found = run(data_dirs);
+  ASSERT_EQ(found.status, 0);
+  EXPECT_EQ(found.err, "");
+  EXPECT_NE(found.out.find(R"("chosen":{"word":"КОШКИ")"), std::string::npos) << found.out;
+
+  const ToolRun none = run("/nonexistent");
+  EXPECT_EQ(none.status, 0);
+  EXPECT_EQ(none.err.rfind("vorta-hints: word list VORTAD.TXT not found in .", 0), 0u) << none.err;
 }
 
 TEST_F(VortaHintsTest, BadInputIsOneLineOnStderrAndStatusTwo) {

@@ -2,9 +2,11 @@
 // prints what each pass saw, chose and would show as hints, as JSON.
 
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/dictionary_location.h"
 #include "json_writer.h"
 #include "moves_output.h"
 #include "options.h"
@@ -143,5 +145,14 @@ int main(int argc, char** argv) {
     std::cerr << "vorta-hints: " << parsed.error << "\n";
     return kExitBadInput;
   }
-  return Run(parsed.options);
+  // The word list is found as the game finds it; a missing one is said, and
+  // the search then runs on an empty list.
+  Options options = parsed.options;
+  const vorta::DictionaryChoice dictionary = vorta::ChooseDictionary(
+      options.dictionary_given ? std::optional(options.dictionary) : std::nullopt,
+      vorta::PlacesOfThisProcess());
+  options.dictionary = dictionary.file;
+  if (!dictionary.found)
+    std::cerr << vorta::MissingDictionaryLine(dictionary, "vorta-hints") << "\n";
+  return Run(options);
 }

@@ -105,6 +105,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       const std::string& value = args[++i];
       if (arg == "--dict") {
         options.dictionary = value;
+        options.dictionary_given = true;
       } else if (arg == "--level") {
         if (value != "5" && value != "4") {
           result.error = "--level must be 5 or 4, not '" + value + "'";

@@ -10,6 +10,7 @@ namespace vorta::hints {
 // The command line of vorta-hints. Words and the board are Windows-1251.
 struct Options {
   std::string dictionary = "VORTAD.TXT";
+  bool dictionary_given = false;  // with --dict; else looked for as the game does
   int level = 5;
   std::string start_word;
   std::vector<std::string> played;
