@@ -11,8 +11,9 @@ namespace {
 
 using namespace layout;
 
-// As many lines as the frame holds.
-constexpr int kLines = (kHintFrameBottom - kHintOffset) / kHintPitch - 1;
+// As many lines as fit above the frame's bottom border.
+constexpr int kLines = (kHintFrameBottom - 1 - kLineHeight - kHintOffset) / kHintPitch;
+static_assert(kLines == 22);
 
 bool FitsAtScreenFont(const std::string& word) {
   return kHintX + static_cast<int>(word.size()) * kCellWidth <= kHintFrameRight;
