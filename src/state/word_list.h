@@ -52,6 +52,14 @@ class WordList {
     }
   }
   void ClearAll() { Clear(1, items_.size()); }
+  // Clear(from, to) that writes only the entries holding something: cheaper
+  // when most are empty already.
+  void ClearFilled(std::size_t from, std::size_t to) {
+    const std::size_t end = to < items_.size() ? to : items_.size();
+    for (std::size_t i = from; i <= end; ++i) {
+      if (!items_[i - 1].empty()) items_[i - 1].clear();
+    }
+  }
 
   bool Contains(const std::string& word, std::size_t upto) const {
     for (std::size_t i = 1; i <= upto && i <= items_.size(); ++i) {
