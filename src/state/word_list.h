@@ -56,9 +56,14 @@ class WordList {
   // when most are empty already.
   void ClearFilled(std::size_t from, std::size_t to) {
     const std::size_t end = to < items_.size() ? to : items_.size();
-    for (std::size_t i = from; i <= end; ++i) {
-      if (!items_[i - 1].empty()) items_[i - 1].clear();
+    std::size_t i = from;
+    // Four at a time: one test for four empty entries.
+    for (; i + 3 <= end; i += 4) {
+      std::string* four = &items_[i - 1];
+      if ((four[0].size() | four[1].size() | four[2].size() | four[3].size()) == 0) continue;
+      for (int k = 0; k < 4; ++k) four[k].clear();
     }
+    for (; i <= end; ++i) items_[i - 1].clear();
   }
 
   bool Contains(const std::string& word, std::size_t upto) const {
