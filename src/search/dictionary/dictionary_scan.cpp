@@ -105,6 +105,16 @@ void ChooseAtCell(GameState& s, System& system, int length) {
   }
 
   const PlayedSet played(s);
+  // When every match is played no draw can choose: the draws are still
+  // made, for the generator's sake, without looking at the words.
+  bool any_unplayed = false;
+  for (int i = 1; i <= s.FoundCount && !any_unplayed; ++i) {
+    any_unplayed = !played.Contains(s.FoundWords[i]);
+  }
+  if (!any_unplayed) {
+    for (int draw = 1; draw <= kMaxDraws; ++draw) (void)system.Random();
+    return;
+  }
   for (int draw = 1; draw <= kMaxDraws; ++draw) {
     int i = static_cast<int>(system.Random() * s.FoundCount + 1);
     // r * n + 1 can round up to n + 1 when r lies just below 1.
