@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -68,9 +69,9 @@ void ScanDictionary(GameState& s, int length) {
     const std::string& pattern = s.SearchListA[k];
     if (pattern.size() != static_cast<std::size_t>(length)) continue;
     const auto tag = static_cast<std::uint64_t>(k);
-    const std::size_t dash = index.LookUpDash(pattern);
-    if (dash != std::string_view::npos) {
-      for (const std::uint32_t line : index.LookUp(pattern, dash)) {
+    std::span<const std::uint32_t> lines;
+    if (index.TryLookUp(pattern, lines)) {
+      for (const std::uint32_t line : lines) {
         fits.push_back(std::uint64_t{line} << 32 | tag);
       }
     } else {

@@ -89,13 +89,37 @@ std::size_t LengthIndex::LookUpDash(std::string_view pattern) const {
 
 std::span<const std::uint32_t> LengthIndex::LookUp(std::string_view pattern,
                                                    std::size_t dash) const {
+  return Find(Key(pattern, dash));
+}
+
+bool LengthIndex::TryLookUp(std::string_view pattern, std::span<const std::uint32_t>& lines) const {
+  if (length_ > kMaxKeyedLength || pattern.size() != static_cast<std::size_t>(length_)) {
+    return false;
+  }
+  // Key's number built as the letters go by: the '-' is known only at the end.
+  std::uint64_t letters = 0;
+  std::size_t dash = 0;
+  int dashes = 0;
+  for (std::size_t j = 0; j < pattern.size(); ++j) {
+    const auto byte = static_cast<unsigned char>(pattern[j]);
+    if (byte == '-') {
+      dash = j;
+      ++dashes;
+    } else {
+      letters = (letters << 8) | byte;
+    }
+  }
+  if (dashes != 1) return false;
+  lines = Find(((static_cast<std::uint64_t>(dash) + 1) << (8 * (pattern.size() - 1))) | letters);
+  return true;
+}
+
+std::span<const std::uint32_t> LengthIndex::Find(std::uint64_t key) const {
   if (slots_.empty()) return {};
-  const std::uint64_t key = Key(pattern, dash);
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t at = SlotOf(key); slots_[at].key != 0; at = (at + 1) & mask) {
     if (slots_[at].key == key) {
-      return std::span<const std::uint32_t>(matches_).subspan(slots_[at].begin,
-                                                              slots_[at].end - slots_[at].begin);
+      return {matches_.data() + slots_[at].begin, slots_[at].end - slots_[at].begin};
     }
   }
   return {};

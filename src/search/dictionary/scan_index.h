@@ -61,6 +61,9 @@ class LengthIndex {
   std::span<const std::uint32_t> LookUp(std::string_view pattern) const {
     return LookUp(pattern, pattern.find('-'));
   }
+  // LookUpDash and LookUp in one reading of the pattern: false when it
+  // cannot be looked up, else its lines in `lines`.
+  bool TryLookUp(std::string_view pattern, std::span<const std::uint32_t>& lines) const;
 
   std::size_t MemoryBytes() const;
 
@@ -76,6 +79,7 @@ class LengthIndex {
   // never 0.
   static std::uint64_t Key(std::string_view text, std::size_t dash);
   std::size_t SlotOf(std::uint64_t key) const;
+  std::span<const std::uint32_t> Find(std::uint64_t key) const;
 
   int length_;
   std::size_t lines_examined_ = 0;
