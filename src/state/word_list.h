@@ -55,15 +55,15 @@ class WordList {
   // Clear(from, to) that writes only the entries holding something: cheaper
   // when most are empty already.
   void ClearFilled(std::size_t from, std::size_t to) {
-    const std::size_t end = to < items_.size() ? to : items_.size();
-    std::size_t i = from;
+    if (from < 1 || from > to || from > items_.size()) return;
+    std::string* entry = items_.data() + (from - 1);
+    std::string* const end = items_.data() + (to < items_.size() ? to : items_.size());
     // Four at a time: one test for four empty entries.
-    for (; i + 3 <= end; i += 4) {
-      std::string* four = &items_[i - 1];
-      if ((four[0].size() | four[1].size() | four[2].size() | four[3].size()) == 0) continue;
-      for (int k = 0; k < 4; ++k) four[k].clear();
+    for (; end - entry >= 4; entry += 4) {
+      if ((entry[0].size() | entry[1].size() | entry[2].size() | entry[3].size()) == 0) continue;
+      for (int k = 0; k < 4; ++k) entry[k].clear();
     }
-    for (; i <= end; ++i) items_[i - 1].clear();
+    for (; entry != end; ++entry) entry->clear();
   }
 
   bool Contains(const std::string& word, std::size_t upto) const {
