@@ -88,15 +88,11 @@ class LiveList {
   // '-': it fits whenever it has the length.
   void OfferLaidOut(const BoardGrid& board, const PairCells& laid) {
     if (laid.size != length_ || count_ == kMaxLive) return;
-    Pair& pair = pairs_[count_++];
-    const int size = laid.size;
-    for (int i = 0; i < size; ++i) {
-      const char letter = i == laid.dash_at ? '-' : board(laid.cells[i] >> 3, laid.cells[i] & 7);
-      pair.letters[i] = letter;
-      pair.back_letters[size - 1 - i] = letter;
+    if (length_ == 5) {
+      OfferLaidOutAs<5>(board, laid);
+    } else {
+      OfferLaidOutAs<4>(board, laid);
     }
-    pair.digits = laid.digits;
-    pair.back_digits = laid.back_digits;
   }
 
   // The live pairs, then each read backwards, as compaction orders them.
@@ -109,6 +105,21 @@ class LiveList {
   }
 
  private:
+  template <int N>
+  void OfferLaidOutAs(const BoardGrid& board, const PairCells& laid) {
+    Pair& pair = pairs_[count_++];
+    for (int i = 0; i < N; ++i) {
+      const char letter = board(laid.cells[i] >> 3, laid.cells[i] & 7);
+      pair.letters[i] = letter;
+      pair.back_letters[N - 1 - i] = letter;
+    }
+    // The candidate cell, read as empty above.
+    pair.letters[laid.dash_at] = '-';
+    pair.back_letters[N - 1 - laid.dash_at] = '-';
+    pair.digits = laid.digits;
+    pair.back_digits = laid.back_digits;
+  }
+
   template <std::size_t N>
   void WriteAs(GameState& s) const {
     const auto count = static_cast<std::size_t>(count_);
