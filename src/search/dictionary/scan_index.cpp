@@ -92,25 +92,45 @@ std::span<const std::uint32_t> LengthIndex::LookUp(std::string_view pattern,
   return Find(Key(pattern, dash));
 }
 
-bool LengthIndex::TryLookUp(std::string_view pattern, std::span<const std::uint32_t>& lines) const {
-  if (length_ > kMaxKeyedLength || pattern.size() != static_cast<std::size_t>(length_)) {
-    return false;
-  }
-  // Key's number built as the letters go by: the '-' is known only at the end.
+namespace {
+
+// Key's number for a pattern of N bytes, built as the bytes go by, without a
+// branch on them; whether the pattern holds exactly one '-'.
+template <std::size_t N>
+bool KeyOfPattern(const char* pattern, std::uint64_t& key) {
   std::uint64_t letters = 0;
-  std::size_t dash = 0;
+  std::uint64_t dash = 0;
   int dashes = 0;
-  for (std::size_t j = 0; j < pattern.size(); ++j) {
+  for (std::size_t j = 0; j < N; ++j) {
     const auto byte = static_cast<unsigned char>(pattern[j]);
-    if (byte == '-') {
-      dash = j;
-      ++dashes;
-    } else {
-      letters = (letters << 8) | byte;
-    }
+    const bool is_dash = byte == '-';
+    dashes += is_dash ? 1 : 0;
+    dash = is_dash ? j : dash;
+    letters = is_dash ? letters : (letters << 8) | byte;
   }
-  if (dashes != 1) return false;
-  lines = Find(((static_cast<std::uint64_t>(dash) + 1) << (8 * (pattern.size() - 1))) | letters);
+  key = ((dash + 1) << (8 * (N - 1))) | letters;
+  return dashes == 1;
+}
+
+}  // namespace
+
+bool LengthIndex::TryLookUp(std::string_view pattern, std::span<const std::uint32_t>& lines) const {
+  if (pattern.size() != static_cast<std::size_t>(length_)) return false;
+  std::uint64_t key = 0;
+  bool keyed = false;
+  switch (length_) {
+    case 1: keyed = KeyOfPattern<1>(pattern.data(), key); break;
+    case 2: keyed = KeyOfPattern<2>(pattern.data(), key); break;
+    case 3: keyed = KeyOfPattern<3>(pattern.data(), key); break;
+    case 4: keyed = KeyOfPattern<4>(pattern.data(), key); break;
+    case 5: keyed = KeyOfPattern<5>(pattern.data(), key); break;
+    case 6: keyed = KeyOfPattern<6>(pattern.data(), key); break;
+    case 7: keyed = KeyOfPattern<7>(pattern.data(), key); break;
+    case 8: keyed = KeyOfPattern<8>(pattern.data(), key); break;
+    default: return false;  // longer than kMaxKeyedLength
+  }
+  if (!keyed) return false;
+  lines = Find(key);
   return true;
 }
 
