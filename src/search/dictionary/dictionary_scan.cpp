@@ -113,7 +113,7 @@ void ChooseAtCell(GameState& s, System& system, int length) {
     any_unplayed = !played.Contains(s.FoundWords[i]);
   }
   if (!any_unplayed) {
-    for (int draw = 1; draw <= kMaxDraws; ++draw) (void)system.Random();
+    system.SkipRandom(kMaxDraws);
     return;
   }
   for (int draw = 1; draw <= kMaxDraws; ++draw) {
