@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <span>
+#include <stdexcept>
 #include <vector>
 
 #include "search/board/placements.h"
@@ -166,11 +167,39 @@ CellSet DashCells(const BoardGrid& board) {
 // The placements at (row, col) whose walk stays on the board and ends in a
 // cap, the others being given up on any board: their walk cells, side by
 // side for a quick test, and their full pairs laid out.
+// Walks as bits, in placement order: PlacementsOf(5) has 192.
+constexpr int kWalkWords = 4;
+using WalkBits = std::array<std::uint64_t, kWalkWords>;
+
 struct OnBoard {
   std::vector<CellSet> walks;
   std::vector<CellSet> successors;  // 0 without a successor
   std::vector<PairCells> pairs;
+  // Every walk, and for each board cell some walk reads (row * 8 + col) the
+  // walks that read it: a cell without a letter strikes them all at once.
+  WalkBits all{};
+  std::vector<std::uint8_t> read_cells;
+  std::vector<WalkBits> readers;
 };
+
+void AddReaders(OnBoard& table) {
+  if (table.walks.size() > 64 * kWalkWords) throw std::logic_error("too many placements");
+  std::array<WalkBits, 64> by_cell{};
+  CellSet read = 0;
+  for (std::size_t n = 0; n < table.walks.size(); ++n) {
+    const std::uint64_t bit = std::uint64_t{1} << (n % 64);
+    table.all[n / 64] |= bit;
+    read |= table.walks[n];
+    for (int cell = 0; cell < 64; ++cell) {
+      if ((table.walks[n] >> cell) & 1) by_cell[cell][n / 64] |= bit;
+    }
+  }
+  for (int cell = 0; cell < 64; ++cell) {
+    if (((read >> cell) & 1) == 0) continue;
+    table.read_cells.push_back(static_cast<std::uint8_t>(cell));
+    table.readers.push_back(by_cell[cell]);
+  }
+}
 
 PairCells LayOut(const Placement& placement, int row, int col) {
   PairCells laid{};
@@ -218,6 +247,7 @@ const OnBoard* OnBoardPlacements(int length, int row, int col) {
                                                              : 0);
           table.pairs.push_back(LayOut(placement, r, c));
         }
+        AddReaders(table);
       }
     }
     return tables;
@@ -279,17 +309,23 @@ void ListLivePairs(GameState& s, int length) {
   int kept = 0;
   const bool last_abandoned = !walks.empty() && (walks.back() & no_letter) != 0;
   if (const OnBoard* on_board = OnBoardPlacements(length, row, col)) {
-    const std::size_t count = on_board->walks.size();
-    for (std::size_t n = 0; n < count; ++n) {
-      const CellSet walk = on_board->walks[n];
-      if ((walk & no_letter) != 0) continue;
-      ++kept;
-      // Most pairs die of their successor or of a second '-': tell by the
-      // cell sets before reading any letter.
-      if ((walk & dash_cells) != 0) continue;
-      const CellSet successor = on_board->successors[n];
-      if (successor != 0 && (successor & letter_cells & ~dash_cells) == 0) continue;
-      live.OfferLaidOut(board, on_board->pairs[n]);
+    // The walks whose cells all hold letters, in placement order.
+    WalkBits readable = on_board->all;
+    for (std::size_t u = 0; u < on_board->read_cells.size(); ++u) {
+      if ((letter_cells >> on_board->read_cells[u]) & 1) continue;
+      for (int w = 0; w < kWalkWords; ++w) readable[w] &= ~on_board->readers[u][w];
+    }
+    for (int w = 0; w < kWalkWords; ++w) {
+      for (std::uint64_t bits = readable[w]; bits != 0; bits &= bits - 1) {
+        const auto n = static_cast<std::size_t>(64 * w + __builtin_ctzll(bits));
+        ++kept;
+        // Most pairs die of their successor or of a second '-': tell by the
+        // cell sets before reading any letter.
+        if ((on_board->walks[n] & dash_cells) != 0) continue;
+        const CellSet successor = on_board->successors[n];
+        if (successor != 0 && (successor & letter_cells & ~dash_cells) == 0) continue;
+        live.OfferLaidOut(board, on_board->pairs[n]);
+      }
     }
   }
   if (last_abandoned) {
