@@ -54,7 +54,8 @@ void Put(std::string& text, const char* bytes) {
   if (text.size() == N) {
     std::memcpy(text.data(), bytes, N);
   } else {
-    text.assign(bytes, N);
+    text.clear();  // an append into the short-string buffer costs less than assign
+    text.append(bytes, N);
   }
 }
 
