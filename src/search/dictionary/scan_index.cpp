@@ -134,10 +134,33 @@ SnapshotIndexes& IndexesOf(const std::shared_ptr<const DictionaryText>& text) {
 
 }  // namespace
 
+namespace {
+
+// The last index handed out: every cell of a pass asks for the same one.
+// Only the slow path below drops cache entries, and it forgets this first.
+struct LastIndex {
+  std::weak_ptr<const DictionaryText> text;
+  int length = 0;
+  const LengthIndex* index = nullptr;
+};
+
+LastIndex& Last() {
+  static LastIndex last;
+  return last;
+}
+
+}  // namespace
+
 const LengthIndex& LengthIndexFor(const std::shared_ptr<const DictionaryText>& text, int length) {
+  LastIndex& last = Last();
+  if (text && last.index != nullptr && last.length == length && SameSnapshot(last.text, text)) {
+    return *last.index;
+  }
+  last = LastIndex{};
   const std::shared_ptr<const DictionaryText> snapshot = text ? text : DictionaryText::Empty();
   std::unique_ptr<LengthIndex>& index = IndexesOf(snapshot).by_length[length];
   if (!index) index = std::make_unique<LengthIndex>(*snapshot, length);
+  last = LastIndex{snapshot, length, index.get()};
   return *index;
 }
 
