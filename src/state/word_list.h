@@ -31,7 +31,6 @@ class WordList {
       assert(Growable && "write past a fixed list's capacity");
       items_.resize(i);
     }
-    if (i > touched_) touched_ = i;
     return items_[i - 1];
   }
 
@@ -56,12 +55,9 @@ class WordList {
   // Clear(from, to) that writes only the entries holding something: cheaper
   // when most are empty already.
   void ClearFilled(std::size_t from, std::size_t to) {
-    // Entries past the last one handed out for writing are still empty.
-    const std::size_t last = to < touched_ ? to : touched_;
-    if (from < 1 || from > last) return;
+    if (from < 1 || from > to || from > items_.size()) return;
     std::string* entry = items_.data() + (from - 1);
-    std::string* const end = items_.data() + last;
-    if (from == 1 && last == touched_) touched_ = 0;
+    std::string* const end = items_.data() + (to < items_.size() ? to : items_.size());
     // Four at a time: one test for four empty entries.
     for (; end - entry >= 4; entry += 4) {
       if ((entry[0].size() | entry[1].size() | entry[2].size() | entry[3].size()) == 0) continue;
@@ -79,9 +75,6 @@ class WordList {
 
  private:
   std::vector<std::string> items_;
-  // No entry past this one has been handed out for writing since the list
-  // was made or last emptied up to here.
-  std::size_t touched_ = 0;
 };
 
 }  // namespace vorta

@@ -8,7 +8,7 @@
 namespace vorta {
 namespace {
 
-// ClearFilled skips the entries past the last one written: every entry
+// ClearFilled passes over empty entries, four at a time: every entry
 // written, also past the capacity or after an earlier clearing, must still
 // be emptied, and nothing outside from..to.
 TEST(WordListTest, ClearFilledEmptiesExactlyTheWrittenEntriesInItsRange) {
