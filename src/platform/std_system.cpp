@@ -27,6 +27,11 @@ double StdSystem::Random() {
   return static_cast<double>(generator_() >> 11) * 0x1.0p-53;
 }
 
+void StdSystem::SkipRandom(int count) {
+  // One generator step per Random().
+  if (count > 0) generator_.discard(static_cast<unsigned long long>(count));
+}
+
 int StdSystem::SecondOfTime() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};

@@ -16,6 +16,7 @@ class StdSystem : public System {
 
   void Randomize() override;
   double Random() override;
+  void SkipRandom(int count) override;
   int SecondOfTime() override;
   // Rings the terminal bell; the window overrides it.
   void Beep() override;

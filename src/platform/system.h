@@ -10,6 +10,11 @@ class System {
   virtual void Randomize() = 0;
   // Uniform in [0, 1).
   virtual double Random() = 0;
+  // Draws `count` numbers and forgets them: leaves the generator as that
+  // many Random() calls do.
+  virtual void SkipRandom(int count) {
+    for (int i = 0; i < count; ++i) (void)Random();
+  }
   // Seconds (0..59) of the current time of day.
   virtual int SecondOfTime() = 0;
   virtual void Beep() = 0;

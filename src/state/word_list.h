@@ -52,6 +52,19 @@ class WordList {
     }
   }
   void ClearAll() { Clear(1, items_.size()); }
+  // Clear(from, to) that writes only the entries holding something: cheaper
+  // when most are empty already.
+  void ClearFilled(std::size_t from, std::size_t to) {
+    if (from < 1 || from > to || from > items_.size()) return;
+    std::string* entry = items_.data() + (from - 1);
+    std::string* const end = items_.data() + (to < items_.size() ? to : items_.size());
+    // Four at a time: one test for four empty entries.
+    for (; end - entry >= 4; entry += 4) {
+      if ((entry[0].size() | entry[1].size() | entry[2].size() | entry[3].size()) == 0) continue;
+      for (int k = 0; k < 4; ++k) entry[k].clear();
+    }
+    for (; entry != end; ++entry) entry->clear();
+  }
 
   bool Contains(const std::string& word, std::size_t upto) const {
     for (std::size_t i = 1; i <= upto && i <= items_.size(); ++i) {

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <span>
+#include <stdexcept>
 #include <vector>
 
 #include "search/board/placements.h"
@@ -18,6 +20,8 @@ constexpr int kMaxLive = 8 * 40 + 1;
 struct Pair {
   std::array<char, kMaxLength> letters;
   std::array<char, 2 * kMaxLength> digits;
+  std::array<char, kMaxLength> back_letters;
+  std::array<char, 2 * kMaxLength> back_digits;
 };
 
 // What filtering keeps at two, four and five letters: the length, no blank
@@ -31,6 +35,28 @@ bool Fits(const Pair& pair, int size, int length) {
     dashes += c == '-';
   }
   return dashes == 1;
+}
+
+// A full placement's pair at one cell, laid out once: its board cells
+// (row * 8 + col) and digits in pair order, and the digits read backwards.
+struct PairCells {
+  std::array<std::uint8_t, kMaxLength> cells;
+  std::array<char, 2 * kMaxLength> digits;
+  std::array<char, 2 * kMaxLength> back_digits;
+  std::uint8_t dash_at;
+  std::uint8_t size;
+};
+
+// The list's strings are rewritten cell after cell, mostly at the same
+// length: then the bytes are copied without the general assignment.
+template <std::size_t N>
+void Put(std::string& text, const char* bytes) {
+  if (text.size() == N) {
+    std::memcpy(text.data(), bytes, N);
+  } else {
+    text.clear();  // an append into the short-string buffer costs less than assign
+    text.append(bytes, N);
+  }
 }
 
 class LiveList {
@@ -52,34 +78,67 @@ class LiveList {
       pair.digits[2 * i] = static_cast<char>('0' + r);
       pair.digits[2 * i + 1] = static_cast<char>('0' + c);
     }
+    for (int i = 0; i < size; ++i) {
+      pair.back_letters[i] = pair.letters[size - 1 - i];
+      pair.back_digits[2 * i] = pair.digits[2 * (size - 1 - i)];
+      pair.back_digits[2 * i + 1] = pair.digits[2 * (size - 1 - i) + 1];
+    }
     if (Fits(pair, size, length_)) ++count_;
+  }
+
+  // A laid-out pair whose cells the caller found to hold letters other than
+  // '-': it fits whenever it has the length.
+  void OfferLaidOut(const BoardGrid& board, const PairCells& laid) {
+    if (laid.size != length_ || count_ == kMaxLive) return;
+    if (length_ == 5) {
+      OfferLaidOutAs<5>(board, laid);
+    } else {
+      OfferLaidOutAs<4>(board, laid);
+    }
   }
 
   // The live pairs, then each read backwards, as compaction orders them.
   void Write(GameState& s) const {
-    const auto size = static_cast<std::size_t>(length_);
-    if (count_ > 0) {  // grow first: references into the lists stay valid
-      (void)s.SearchListA[2 * static_cast<std::size_t>(count_)];
-      (void)s.SearchListB[2 * static_cast<std::size_t>(count_)];
+    switch (length_) {
+      case 2: WriteAs<2>(s); break;
+      case 4: WriteAs<4>(s); break;
+      default: WriteAs<5>(s); break;
     }
-    for (int k = 0; k < count_; ++k) {
+  }
+
+ private:
+  template <int N>
+  void OfferLaidOutAs(const BoardGrid& board, const PairCells& laid) {
+    Pair& pair = pairs_[count_++];
+    for (int i = 0; i < N; ++i) {
+      const char letter = board(laid.cells[i] >> 3, laid.cells[i] & 7);
+      pair.letters[i] = letter;
+      pair.back_letters[N - 1 - i] = letter;
+    }
+    // The candidate cell, read as empty above.
+    pair.letters[laid.dash_at] = '-';
+    pair.back_letters[N - 1 - laid.dash_at] = '-';
+    pair.digits = laid.digits;
+    pair.back_digits = laid.back_digits;
+  }
+
+  template <std::size_t N>
+  void WriteAs(GameState& s) const {
+    const auto count = static_cast<std::size_t>(count_);
+    if (count > 0) {  // grow first: references into the lists stay valid
+      (void)s.SearchListA[2 * count];
+      (void)s.SearchListB[2 * count];
+    }
+    for (std::size_t k = 0; k < count; ++k) {
       const Pair& pair = pairs_[k];
-      s.SearchListA[k + 1].assign(pair.letters.data(), size);
-      s.SearchListB[k + 1].assign(pair.digits.data(), 2 * size);
-      std::string& pattern = s.SearchListA[count_ + k + 1];
-      std::string& path = s.SearchListB[count_ + k + 1];
-      pattern.resize(size);
-      path.resize(2 * size);
-      for (std::size_t i = 0; i < size; ++i) {
-        pattern[i] = pair.letters[size - 1 - i];
-        path[2 * i] = pair.digits[2 * (size - 1 - i)];
-        path[2 * i + 1] = pair.digits[2 * (size - 1 - i) + 1];
-      }
+      Put<N>(s.SearchListA[k + 1], pair.letters.data());
+      Put<2 * N>(s.SearchListB[k + 1], pair.digits.data());
+      Put<N>(s.SearchListA[count + k + 1], pair.back_letters.data());
+      Put<2 * N>(s.SearchListB[count + k + 1], pair.back_digits.data());
     }
     s.PatternCount = 2 * count_;
   }
 
- private:
   int length_ = 0;
   int count_ = 0;
   std::array<Pair, kMaxLive> pairs_;
@@ -107,24 +166,95 @@ CellSet DashCells(const BoardGrid& board) {
 }
 
 // The placements at (row, col) whose walk stays on the board and ends in a
-// cap: the others are given up on any board.
-std::span<const std::uint16_t> OnBoardPlacements(int length, int row, int col) {
+// cap, the others being given up on any board: their walk cells, side by
+// side for a quick test, and their full pairs laid out.
+// Walks as bits, in placement order: PlacementsOf(5) has 192.
+constexpr int kWalkWords = 4;
+using WalkBits = std::array<std::uint64_t, kWalkWords>;
+
+struct OnBoard {
+  std::vector<CellSet> walks;
+  std::vector<CellSet> successors;  // 0 without a successor
+  std::vector<PairCells> pairs;
+  // Every walk, and for each board cell some walk reads (row * 8 + col) the
+  // walks that read it: a cell without a letter strikes them all at once.
+  WalkBits all{};
+  std::vector<std::uint8_t> read_cells;
+  std::vector<WalkBits> readers;
+};
+
+void AddReaders(OnBoard& table) {
+  if (table.walks.size() > 64 * kWalkWords) throw std::logic_error("too many placements");
+  std::array<WalkBits, 64> by_cell{};
+  CellSet read = 0;
+  for (std::size_t n = 0; n < table.walks.size(); ++n) {
+    const std::uint64_t bit = std::uint64_t{1} << (n % 64);
+    table.all[n / 64] |= bit;
+    read |= table.walks[n];
+    for (int cell = 0; cell < 64; ++cell) {
+      if ((table.walks[n] >> cell) & 1) by_cell[cell][n / 64] |= bit;
+    }
+  }
+  for (int cell = 0; cell < 64; ++cell) {
+    if (((read >> cell) & 1) == 0) continue;
+    table.read_cells.push_back(static_cast<std::uint8_t>(cell));
+    table.readers.push_back(by_cell[cell]);
+  }
+}
+
+PairCells LayOut(const Placement& placement, int row, int col) {
+  PairCells laid{};
+  const int walked = placement.walk_length;
+  laid.size = static_cast<std::uint8_t>(walked + 1 + (placement.has_successor ? 1 : 0));
+  laid.dash_at = static_cast<std::uint8_t>(walked);
+  if (laid.size > kMaxLength) return laid;  // never fits: Offer drops it by its size
+  for (int i = 0; i < laid.size; ++i) {
+    int r = row;
+    int c = col;
+    if (i < walked) {
+      r += placement.walk[walked - 1 - i].rows;
+      c += placement.walk[walked - 1 - i].cols;
+    } else if (i > walked) {
+      r += placement.successor.rows;
+      c += placement.successor.cols;
+    }
+    laid.cells[i] = static_cast<std::uint8_t>(r * 8 + c);
+    laid.digits[2 * i] = static_cast<char>('0' + r);
+    laid.digits[2 * i + 1] = static_cast<char>('0' + c);
+  }
+  for (int i = 0; i < laid.size; ++i) {
+    laid.back_digits[2 * i] = laid.digits[2 * (laid.size - 1 - i)];
+    laid.back_digits[2 * i + 1] = laid.digits[2 * (laid.size - 1 - i) + 1];
+  }
+  return laid;
+}
+
+const OnBoard* OnBoardPlacements(int length, int row, int col) {
   static const auto kTables = [] {
-    std::array<std::array<std::vector<std::uint16_t>, 25>, 2> tables;
+    std::array<std::array<OnBoard, 25>, 2> tables;
     for (int l = 4; l <= 5; ++l) {
+      const std::span<const Placement> placements = PlacementsOf(l);
       for (int cell = 0; cell < 25; ++cell) {
-        const std::span<const CellSet> walks = WalkCellsOf(l, cell / 5 + 2, cell % 5 + 2);
+        const int r = cell / 5 + 2;
+        const int c = cell % 5 + 2;
+        const std::span<const CellSet> walks = WalkCellsOf(l, r, c);
+        OnBoard& table = tables[l - 4][cell];
         for (std::size_t i = 0; i < walks.size(); ++i) {
-          if ((walks[i] & kNoCell) == 0) {
-            tables[l - 4][cell].push_back(static_cast<std::uint16_t>(i));
-          }
+          if ((walks[i] & kNoCell) != 0) continue;
+          table.walks.push_back(walks[i]);
+          const Placement& placement = placements[i];
+          table.successors.push_back(placement.has_successor ? CellBit(r + placement.successor.rows,
+                                                                       c + placement.successor.cols)
+                                                             : 0);
+          table.pairs.push_back(LayOut(placement, r, c));
         }
+        AddReaders(table);
       }
     }
     return tables;
   }();
-  if (length < 4 || length > 5 || !BoardGrid::IsInner(row, col)) return {};
-  return kTables[length - 4][(row - 2) * 5 + (col - 2)];
+  if (length < 4 || length > 5 || !BoardGrid::IsInner(row, col)) return nullptr;
+  return &kTables[length - 4][(row - 2) * 5 + (col - 2)];
 }
 
 // A placement's pair: the first `walked` cells of its walk, last first,
@@ -179,19 +309,25 @@ void ListLivePairs(GameState& s, int length) {
   const CellSet no_letter = ~letter_cells;
   int kept = 0;
   const bool last_abandoned = !walks.empty() && (walks.back() & no_letter) != 0;
-  for (const std::uint16_t i : OnBoardPlacements(length, row, col)) {
-    if ((walks[i] & no_letter) != 0) continue;
-    ++kept;
-    // Most pairs die of their successor or of a second '-': tell by the
-    // cell sets before reading any letter.
-    const Placement& placement = placements[i];
-    if ((walks[i] & dash_cells) != 0) continue;
-    if (placement.has_successor) {
-      const CellSet successor =
-          CellBit(row + placement.successor.rows, col + placement.successor.cols);
-      if ((successor & letter_cells & ~dash_cells) == 0) continue;
+  if (const OnBoard* on_board = OnBoardPlacements(length, row, col)) {
+    // The walks whose cells all hold letters, in placement order.
+    WalkBits readable = on_board->all;
+    for (std::size_t u = 0; u < on_board->read_cells.size(); ++u) {
+      if ((letter_cells >> on_board->read_cells[u]) & 1) continue;
+      for (int w = 0; w < kWalkWords; ++w) readable[w] &= ~on_board->readers[u][w];
     }
-    OfferPlacement(live, board, row, col, placement, placement.walk_length);
+    for (int w = 0; w < kWalkWords; ++w) {
+      for (std::uint64_t bits = readable[w]; bits != 0; bits &= bits - 1) {
+        const auto n = static_cast<std::size_t>(64 * w + __builtin_ctzll(bits));
+        ++kept;
+        // Most pairs die of their successor or of a second '-': tell by the
+        // cell sets before reading any letter.
+        if ((on_board->walks[n] & dash_cells) != 0) continue;
+        const CellSet successor = on_board->successors[n];
+        if (successor != 0 && (successor & letter_cells & ~dash_cells) == 0) continue;
+        live.OfferLaidOut(board, on_board->pairs[n]);
+      }
+    }
   }
   if (last_abandoned) {
     // Its unfinished pair stands behind the kept ones and is mirrored too.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -68,9 +69,9 @@ void ScanDictionary(GameState& s, int length) {
     const std::string& pattern = s.SearchListA[k];
     if (pattern.size() != static_cast<std::size_t>(length)) continue;
     const auto tag = static_cast<std::uint64_t>(k);
-    const std::size_t dash = index.LookUpDash(pattern);
-    if (dash != std::string_view::npos) {
-      for (const std::uint32_t line : index.LookUp(pattern, dash)) {
+    std::span<const std::uint32_t> lines;
+    if (index.TryLookUp(pattern, lines)) {
+      for (const std::uint32_t line : lines) {
         fits.push_back(std::uint64_t{line} << 32 | tag);
       }
     } else {
@@ -105,6 +106,16 @@ void ChooseAtCell(GameState& s, System& system, int length) {
   }
 
   const PlayedSet played(s);
+  // When every match is played no draw can choose: the draws are still
+  // made, for the generator's sake, without looking at the words.
+  bool any_unplayed = false;
+  for (int i = 1; i <= s.FoundCount && !any_unplayed; ++i) {
+    any_unplayed = !played.Contains(s.FoundWords[i]);
+  }
+  if (!any_unplayed) {
+    system.SkipRandom(kMaxDraws);
+    return;
+  }
   for (int draw = 1; draw <= kMaxDraws; ++draw) {
     int i = static_cast<int>(system.Random() * s.FoundCount + 1);
     // r * n + 1 can round up to n + 1 when r lies just below 1.

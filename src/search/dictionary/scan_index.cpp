@@ -24,10 +24,6 @@ std::uint64_t LengthIndex::Key(std::string_view text, std::size_t dash) {
   return key;
 }
 
-std::size_t LengthIndex::SlotOf(std::uint64_t key) const {
-  return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - slot_bits_));
-}
-
 LengthIndex::LengthIndex(const DictionaryText& text, int length) : length_(length) {
   const std::size_t limit = ScanLineLimit(length);
   lines_examined_ = limit == 0 ? text.LineCount() : std::min(limit, text.LineCount());
@@ -89,16 +85,7 @@ std::size_t LengthIndex::LookUpDash(std::string_view pattern) const {
 
 std::span<const std::uint32_t> LengthIndex::LookUp(std::string_view pattern,
                                                    std::size_t dash) const {
-  if (slots_.empty()) return {};
-  const std::uint64_t key = Key(pattern, dash);
-  const std::size_t mask = slots_.size() - 1;
-  for (std::size_t at = SlotOf(key); slots_[at].key != 0; at = (at + 1) & mask) {
-    if (slots_[at].key == key) {
-      return std::span<const std::uint32_t>(matches_).subspan(slots_[at].begin,
-                                                              slots_[at].end - slots_[at].begin);
-    }
-  }
-  return {};
+  return Find(Key(pattern, dash));
 }
 
 std::size_t LengthIndex::MemoryBytes() const {
@@ -147,10 +134,33 @@ SnapshotIndexes& IndexesOf(const std::shared_ptr<const DictionaryText>& text) {
 
 }  // namespace
 
+namespace {
+
+// The last index handed out: every cell of a pass asks for the same one.
+// Only the slow path below drops cache entries, and it forgets this first.
+struct LastIndex {
+  std::weak_ptr<const DictionaryText> text;
+  int length = 0;
+  const LengthIndex* index = nullptr;
+};
+
+LastIndex& Last() {
+  static LastIndex last;
+  return last;
+}
+
+}  // namespace
+
 const LengthIndex& LengthIndexFor(const std::shared_ptr<const DictionaryText>& text, int length) {
+  LastIndex& last = Last();
+  if (text && last.index != nullptr && last.length == length && SameSnapshot(last.text, text)) {
+    return *last.index;
+  }
+  last = LastIndex{};
   const std::shared_ptr<const DictionaryText> snapshot = text ? text : DictionaryText::Empty();
   std::unique_ptr<LengthIndex>& index = IndexesOf(snapshot).by_length[length];
   if (!index) index = std::make_unique<LengthIndex>(*snapshot, length);
+  last = LastIndex{snapshot, length, index.get()};
   return *index;
 }
 

@@ -61,6 +61,28 @@ class LengthIndex {
   std::span<const std::uint32_t> LookUp(std::string_view pattern) const {
     return LookUp(pattern, pattern.find('-'));
   }
+  // LookUpDash and LookUp in one reading of the pattern: false when it
+  // cannot be looked up, else its lines in `lines`. Inline: every pattern
+  // of every cell comes through here.
+  bool TryLookUp(std::string_view pattern, std::span<const std::uint32_t>& lines) const {
+    if (pattern.size() != static_cast<std::size_t>(length_)) return false;
+    std::uint64_t key = 0;
+    bool keyed = false;
+    switch (length_) {
+      case 1: keyed = KeyOfPattern<1>(pattern.data(), key); break;
+      case 2: keyed = KeyOfPattern<2>(pattern.data(), key); break;
+      case 3: keyed = KeyOfPattern<3>(pattern.data(), key); break;
+      case 4: keyed = KeyOfPattern<4>(pattern.data(), key); break;
+      case 5: keyed = KeyOfPattern<5>(pattern.data(), key); break;
+      case 6: keyed = KeyOfPattern<6>(pattern.data(), key); break;
+      case 7: keyed = KeyOfPattern<7>(pattern.data(), key); break;
+      case 8: keyed = KeyOfPattern<8>(pattern.data(), key); break;
+      default: return false;  // longer than kMaxKeyedLength
+    }
+    if (!keyed) return false;
+    lines = Find(key);
+    return true;
+  }
 
   std::size_t MemoryBytes() const;
 
@@ -75,7 +97,36 @@ class LengthIndex {
   // The letters around the '-' at `dash`, with the position, in one number;
   // never 0.
   static std::uint64_t Key(std::string_view text, std::size_t dash);
-  std::size_t SlotOf(std::uint64_t key) const;
+  // Key's number for a pattern of N bytes, built as the bytes go by without
+  // a branch on them; whether the pattern holds exactly one '-'.
+  template <std::size_t N>
+  static bool KeyOfPattern(const char* pattern, std::uint64_t& key) {
+    std::uint64_t letters = 0;
+    std::uint64_t dash = 0;
+    int dashes = 0;
+    for (std::size_t j = 0; j < N; ++j) {
+      const auto byte = static_cast<unsigned char>(pattern[j]);
+      const bool is_dash = byte == '-';
+      dashes += is_dash ? 1 : 0;
+      dash = is_dash ? j : dash;
+      letters = is_dash ? letters : (letters << 8) | byte;
+    }
+    key = ((dash + 1) << (8 * (N - 1))) | letters;
+    return dashes == 1;
+  }
+  std::size_t SlotOf(std::uint64_t key) const {
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - slot_bits_));
+  }
+  std::span<const std::uint32_t> Find(std::uint64_t key) const {
+    if (slots_.empty()) return {};
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t at = SlotOf(key); slots_[at].key != 0; at = (at + 1) & mask) {
+      if (slots_[at].key == key) {
+        return {matches_.data() + slots_[at].begin, slots_[at].end - slots_[at].begin};
+      }
+    }
+    return {};
+  }
 
   int length_;
   std::size_t lines_examined_ = 0;

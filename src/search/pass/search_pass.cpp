@@ -1,6 +1,5 @@
 #include "search/pass/search_pass.h"
 
-#include <algorithm>
 #include <cstddef>
 
 #include "search/board/live_pairs.h"
@@ -14,26 +13,12 @@ bool IsCandidateCell(const BoardGrid& b, int row, int col) {
   return BoardGrid::IsInner(row, col) && b(row, col) == kEmpty && b.TouchesLetter(row, col);
 }
 
-namespace {
-
-// Clear(1, to) that writes only the entries holding something: a pass
-// starts with most of the 300 already empty.
-template <typename List>
-void ClearFilled(List& list, std::size_t to) {
-  const std::size_t end = std::min(to, list.Size());
-  for (std::size_t i = 1; i <= end; ++i) {
-    if (!list[i].empty()) list[i].clear();
-  }
-}
-
-}  // namespace
-
 void StartSearchPass(GameState& s) {
   s.ShapeCodes.ClearAll();
   s.ChosenCount = 0;
   s.FoundCount = 0;
-  ClearFilled(s.HintWords, 300);
-  ClearFilled(s.HintScratch, 300);
+  s.HintWords.ClearFilled(1, 300);
+  s.HintScratch.ClearFilled(1, 300);
   s.HintEnd = 0;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/headless/fake_system.h"
+#include "platform/std_system.h"
 #include "search/dictionary/dictionary_scan.h"
 #include "state/cp1251_literal.h"
 #include "state/game_state.h"
@@ -126,6 +127,20 @@ TEST(ChooseAtCellTest, HintsTakeOnlyThisCellsMatches) {
   ChooseAtCell(big, system, 3);
   EXPECT_EQ(big.HintEnd, 494);
   EXPECT_EQ(big.HintWords[494], big.FoundWords[194]);
+}
+
+// A cell of played words skips its forty draws: the seeded generator must
+// then stand where forty drawn numbers leave it, also across its refills.
+TEST(ChooseAtCellTest, SkippedDrawsLeaveTheGeneratorWhereDrawnOnesDo) {
+  for (const int count : {0, 1, 40, 311, 312, 313, 1000}) {
+    StdSystem skipped(1251);
+    StdSystem drawn(1251);
+    (void)skipped.Random();
+    (void)drawn.Random();
+    skipped.SkipRandom(count);
+    for (int i = 0; i < count; ++i) (void)drawn.Random();
+    EXPECT_EQ(skipped.Random(), drawn.Random()) << count << " draws";
+  }
 }
 
 }  // namespace
