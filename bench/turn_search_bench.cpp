@@ -146,12 +146,12 @@ void CellPatterns(benchmark::State& state, std::vector<PreparedCell> cells) {
 //   valgrind --tool=callgrind --collect-atstart=no
 //     --toggle-collect='*CountedTurn*'
 //     --dump-after='vorta::bench::(anonymous namespace)::CountedTurn(vorta::GameState&,
-//       void (*)(vorta::GameState&, int))'
+//       vorta::StdSystem&, void (*)(vorta::GameState&, int))'
 //     vorta_bench --count_turns
 // writes one profile per position and scan, in the order they are listed
-// (--dump-after takes the whole name, without wildcards).
-[[gnu::noinline]] void CountedTurn(GameState& s, ScanRoutine scan) {
-  StdSystem system(kSeed);
+// (--dump-after takes the whole name, without wildcards). The generator is
+// seeded outside, as in the benchmark: seeding is no part of a turn.
+[[gnu::noinline]] void CountedTurn(GameState& s, StdSystem& system, ScanRoutine scan) {
   RunTurnSearch(s, system, 5, scan);
 }
 
@@ -166,9 +166,10 @@ void CountTurns(const std::vector<Position>& positions) {
       StdSystem system(kSeed);
       RunTurnSearch(s, system, 5, scan);
       s = position.state;
+      StdSystem counted_system(kSeed);
       std::printf("counted turn: %s %s\n", scan_name, position.name.c_str());
       std::fflush(stdout);
-      CountedTurn(s, scan);
+      CountedTurn(s, counted_system, scan);
     }
   }
 }
