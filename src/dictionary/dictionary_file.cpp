@@ -21,6 +21,7 @@ TextFile::Stamp TextFile::StampOf(const std::string& name) {
   stamp.ctime_ns =
       static_cast<long long>(info.st_ctim.tv_sec) * 1000000000LL + info.st_ctim.tv_nsec;
   stamp.inode = static_cast<unsigned long long>(info.st_ino);
+  stamp.device = static_cast<unsigned long long>(info.st_dev);
   return stamp;
 }
 
@@ -43,16 +44,33 @@ void TextFile::Load() {
     return;
   }
   if (!cached_ || cached_name_ != name_ || !(cached_stamp_ == stamp)) {
-    std::ifstream in(name_, std::ios::binary);
-    std::string bytes;
-    if (in) {
-      bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    cached_ = in.bad() ? DictionaryText::Empty() : DictionaryText::Parse(std::move(bytes));
+    cached_ = ReadOrShare(name_, stamp);
     cached_name_ = name_;
     cached_stamp_ = stamp;
   }
   text_ = cached_;
+}
+
+// The last load of any reader is remembered, so that several readers of one
+// file (the game's, the full hints') share its lines instead of each reading
+// and holding a copy. Readers live on the game's one thread.
+std::shared_ptr<const DictionaryText> TextFile::ReadOrShare(const std::string& name,
+                                                            const Stamp& stamp) {
+  struct LastLoad {
+    std::string name;
+    Stamp stamp;
+    std::weak_ptr<const DictionaryText> text;
+  };
+  static LastLoad last;
+  if (last.name == name && last.stamp == stamp) {
+    if (auto shared = last.text.lock()) return shared;
+  }
+  std::ifstream in(name, std::ios::binary);
+  std::string bytes;
+  if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  auto text = in.bad() ? DictionaryText::Empty() : DictionaryText::Parse(std::move(bytes));
+  last = {name, stamp, text};
+  return text;
 }
 
 std::string TextFile::ReadLine() {

@@ -48,9 +48,12 @@ class TextFile {
     // A permission change moves only the change time.
     long long ctime_ns = 0;
     unsigned long long inode = 0;
+    unsigned long long device = 0;
     bool operator==(const Stamp&) const = default;
   };
   static Stamp StampOf(const std::string& name);
+  static std::shared_ptr<const DictionaryText> ReadOrShare(const std::string& name,
+                                                           const Stamp& stamp);
   void Load();
 
   std::string name_;
