@@ -15,18 +15,13 @@
 namespace vorta {
 namespace {
 
-// Button regions, inclusive; the box lines between them belong to none.
-struct Region {
-  int left, top, right, bottom;
-  bool Contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
-};
-
-constexpr Region kBackSpaceButton{124, 117, 213, 163};
-constexpr Region kNewButton{17, 165, 81, 207};
-constexpr Region kEscButton{83, 165, 147, 207};
-constexpr Region kSpaceButton{149, 165, 213, 207};
-constexpr Region kSoundButton{17, 209, 103, 251};
-constexpr Region kLevelButton{105, 209, 213, 251};
+using layout::kBackSpaceButton;
+using layout::kEscButton;
+using layout::kLevelButton;
+using layout::kNewButton;
+using layout::kSoundButton;
+using layout::kSpaceButton;
+using layout::Region;
 
 constexpr unsigned char kFirstLetter = 192;
 

@@ -23,6 +23,21 @@ inline constexpr int kProbeX = 0;
 inline constexpr int kProbeY = 0;
 inline constexpr std::string_view kProbeMark = "*";
 
+// The command buttons a click acts on, inclusive; the box lines between
+// them belong to none.
+struct Region {
+  int left, top, right, bottom;
+  constexpr bool Contains(int x, int y) const {
+    return x >= left && x <= right && y >= top && y <= bottom;
+  }
+};
+inline constexpr Region kBackSpaceButton{124, 117, 213, 163};
+inline constexpr Region kNewButton{17, 165, 81, 207};
+inline constexpr Region kEscButton{83, 165, 147, 207};
+inline constexpr Region kSpaceButton{149, 165, 213, 207};
+inline constexpr Region kSoundButton{17, 209, 103, 251};
+inline constexpr Region kLevelButton{105, 209, 213, 251};
+
 // Word columns of both sides, one word per text line under the header.
 inline constexpr int kHeaderX = 242;
 inline constexpr int kHeaderY = 22;

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "input/keyboard.h"
+#include "screen/screen_layout.h"
 #include "state/cp1251_literal.h"
 #include "state/letter_table.h"
 
@@ -25,20 +26,12 @@ bool IsCapital(char c) {
 
 bool AllCapitals(const std::string& w) { return std::all_of(w.begin(), w.end(), IsCapital); }
 
-// Button regions (inclusive pixel ranges).
-struct Box {
-  int left, top, right, bottom;
-};
-constexpr Box kBackSpaceButton{124, 117, 213, 163};
-constexpr Box kNewButton{17, 165, 81, 207};
-constexpr Box kEscButton{83, 165, 147, 207};
-constexpr Box kSpaceButton{149, 165, 213, 207};
-constexpr Box kSoundButton{17, 209, 103, 251};
-constexpr Box kLevelButton{105, 209, 213, 251};
-
-bool Inside(const Box& b, int x, int y) {
-  return x >= b.left && x <= b.right && y >= b.top && y <= b.bottom;
-}
+using layout::kBackSpaceButton;
+using layout::kEscButton;
+using layout::kLevelButton;
+using layout::kNewButton;
+using layout::kSoundButton;
+using layout::kSpaceButton;
 
 }  // namespace
 
@@ -422,7 +415,7 @@ void ScriptedPlayer::Nonsense() {
         y = Uniform(-1000000, 1000000);
       }
       // Esc while placing would end the program; ^New is a move of its own.
-      if (Inside(kNewButton, x, y) || (Placing() && Inside(kEscButton, x, y))) break;
+      if (kNewButton.Contains(x, y) || (Placing() && kEscButton.Contains(x, y))) break;
       game_.Click(x, y);
       break;
     }
