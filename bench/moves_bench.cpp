@@ -14,6 +14,7 @@
 #include "search/moves/moves.h"
 #include "search/pass/search_pass.h"
 #include "state/game_state.h"
+#include "state/played_words.h"
 
 namespace vorta::bench {
 namespace {

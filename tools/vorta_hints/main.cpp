@@ -17,6 +17,7 @@
 #include "search/dictionary/dictionary_scan.h"
 #include "search/moves/moves.h"
 #include "search/pass/search_pass.h"
+#include "state/played_words.h"
 
 namespace vorta::hints {
 namespace {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "search/dictionary/scan_index.h"
+#include "state/played_words.h"
 
 namespace vorta {
 namespace {
@@ -15,39 +16,6 @@ namespace {
 constexpr int kMaxDraws = 40;
 // The hint list takes the words of the first 194 matches of a cell.
 constexpr int kHintCopyLimit = 194;
-
-// IsPlayed for the many draws of a cell: the two word lists are mostly
-// empty entries, so only their words are kept, and whether any is empty.
-class PlayedSet {
- public:
-  explicit PlayedSet(const GameState& s) : start_(s.StartWord) {
-    Add(s.ComputerWords);
-    Add(s.PlayerWords);
-  }
-  bool Contains(const std::string& word) const {
-    if (word.empty()) return any_empty_ || start_.empty();
-    if (word == start_) return true;
-    for (std::size_t i = 0; i < count_; ++i) {
-      if (*words_[i] == word) return true;
-    }
-    return false;
-  }
-
- private:
-  void Add(const WordList<24>& list) {
-    for (std::size_t i = 1; i <= list.Size(); ++i) {
-      if (list[i].empty()) {
-        any_empty_ = true;
-      } else {
-        words_[count_++] = &list[i];
-      }
-    }
-  }
-  const std::string& start_;
-  std::array<const std::string*, 48> words_{};
-  std::size_t count_ = 0;
-  bool any_empty_ = false;
-};
 
 }  // namespace
 

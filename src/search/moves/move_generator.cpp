@@ -131,18 +131,6 @@ class Walker {
 
 }  // namespace
 
-std::vector<std::string> PlayedWordList(const GameState& s) {
-  std::vector<std::string> played;
-  for (std::size_t i = 1; i <= s.ComputerWords.Size(); ++i) {
-    if (!s.ComputerWords[i].empty()) played.push_back(s.ComputerWords[i]);
-  }
-  for (std::size_t i = 1; i <= s.PlayerWords.Size(); ++i) {
-    if (!s.PlayerWords[i].empty()) played.push_back(s.PlayerWords[i]);
-  }
-  played.push_back(s.StartWord);
-  return played;
-}
-
 bool MoveOrder(const Move& a, const Move& b) {
   if (a.word.size() != b.word.size()) return a.word.size() > b.word.size();
   if (a.word != b.word) return a.word < b.word;  // char_traits<char>: unsigned bytes

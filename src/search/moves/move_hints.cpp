@@ -2,6 +2,7 @@
 
 #include "search/moves/moves.h"
 #include "state/game_state.h"
+#include "state/played_words.h"
 
 namespace vorta {
 

@@ -23,9 +23,6 @@ struct Move {
   bool operator==(const Move&) const = default;
 };
 
-// The words no side may play again: both sides' words and the start word.
-std::vector<std::string> PlayedWordList(const GameState& s);
-
 // Every move of the position: each empty cell next to a letter, each letter
 // А..Я put there, each dictionary word of 2 to 10 letters traced through it
 // by orthogonal steps without a cell twice, played words left out. One move
