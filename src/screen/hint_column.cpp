@@ -16,12 +16,6 @@ using namespace layout;
 constexpr std::size_t kComparedLetters = 5;
 constexpr char kMark = 'd';
 
-void DrawFrame(Canvas& canvas) {
-  canvas.SetFontSize(kFontSize);
-  canvas.SetFontColor(colors::kAqua);
-  canvas.Rectangle(kHintFrameLeft, kHintFrameTop, kHintFrameRight, kHintFrameBottom);
-}
-
 // Gaps become "d" and repeats get 'd' as their first letter, so that the
 // sort puts both below every word and the filter drops them.
 void MarkRepeats(WordList<400, true>& hints, int n) {
@@ -76,7 +70,7 @@ bool HintSortsAbove(const std::string& a, const std::string& b) {
 }
 
 void RebuildHintColumn(GameState& s, Canvas& canvas) {
-  DrawFrame(canvas);
+  DrawHintFrame(canvas);
   const int n = std::max(s.HintEnd, 0);
   auto& hints = s.HintWords;
   // Grow once up front so that no reference into the list goes stale.
@@ -93,9 +87,15 @@ void RebuildHintColumn(GameState& s, Canvas& canvas) {
   s.HintShown = kept + 1;
 }
 
+void DrawHintFrame(Canvas& canvas) {
+  canvas.SetFontSize(kFontSize);
+  canvas.SetFontColor(colors::kAqua);
+  canvas.Rectangle(kHintFrameLeft, kHintFrameTop, kHintFrameRight, kHintFrameBottom);
+}
+
 void DrawHintColumn(const GameState& s, Canvas& canvas) {
   if (s.FullHints.shown) return DrawMoveHintColumn(s, canvas);
-  DrawFrame(canvas);
+  DrawHintFrame(canvas);
   for (int i = 1; i <= s.HintShown; ++i) {
     canvas.TextOut(kHintX, HintY(i), s.HintWords[i]);
   }

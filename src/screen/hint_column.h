@@ -17,6 +17,10 @@ bool HintSortsAbove(const std::string& a, const std::string& b);
 // column inside its frame. Sets HintShown.
 void RebuildHintColumn(GameState& s, Canvas& canvas);
 
+// The empty frame, with the current pen and brush; leaves the font aqua at
+// 14 points for the words inside.
+void DrawHintFrame(Canvas& canvas);
+
 // Frame with the current pen and brush, then entries 1..HintShown in aqua;
 // leaves the font white at 14 points.
 void DrawHintColumn(const GameState& s, Canvas& canvas);

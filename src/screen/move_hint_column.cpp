@@ -22,9 +22,7 @@ bool FitsAtScreenFont(const std::string& word) {
 }  // namespace
 
 void DrawMoveHintColumn(const GameState& s, Canvas& canvas) {
-  canvas.SetFontSize(kFontSize);
-  canvas.SetFontColor(colors::kAqua);
-  canvas.Rectangle(kHintFrameLeft, kHintFrameTop, kHintFrameRight, kHintFrameBottom);
+  DrawHintFrame(canvas);
   const std::vector<std::string>& words = s.FullHints.words;
   const int shown = std::min(static_cast<int>(words.size()), kLines);
   for (int i = 1; i <= shown; ++i) {
