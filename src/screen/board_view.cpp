@@ -167,11 +167,13 @@ void DrawBoard(GameState& s, Canvas& canvas) {
   canvas.TextOut(kHeaderX, kHeaderY, kHeader);
   canvas.SetFontColor(colors::kWhite);
 
-  if (s.HintsSorted == 0) {
+  const bool rebuilt = s.HintsSorted == 0;
+  if (rebuilt) {
     RebuildHintColumn(s, canvas);
     s.HintsSorted = 1;
   }
-  if (s.FullHints.shown) ShowMoveHints(s, canvas);
+  // The rebuild drew the computer's hints over the full ones.
+  if (s.FullHints.shown) ShowMoveHints(s, canvas, rebuilt);
 
   DrawWordColumns(s, canvas);
   DrawBoardRows(s, canvas);

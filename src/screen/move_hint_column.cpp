@@ -39,15 +39,14 @@ void DrawMoveHintColumn(const GameState& s, Canvas& canvas) {
   canvas.SetFontColor(colors::kWhite);
 }
 
-void ShowMoveHints(GameState& s, Canvas& canvas) {
-  RefreshMoveHints(s, s.FullHints);
-  DrawMoveHintColumn(s, canvas);
+void ShowMoveHints(GameState& s, Canvas& canvas, bool redraw) {
+  if (RefreshMoveHints(s, s.FullHints) || redraw) DrawMoveHintColumn(s, canvas);
 }
 
 void ToggleMoveHints(GameState& s, Canvas& canvas) {
   s.FullHints.shown = !s.FullHints.shown;
   if (s.FullHints.shown) {
-    ShowMoveHints(s, canvas);
+    ShowMoveHints(s, canvas, true);
   } else {
     DrawHintColumn(s, canvas);
   }

@@ -10,8 +10,9 @@ namespace vorta {
 // the font white at 14 points.
 void DrawMoveHintColumn(const GameState& s, Canvas& canvas);
 
-// Brings the full hints up to date with the position and draws them.
-void ShowMoveHints(GameState& s, Canvas& canvas);
+// Brings the full hints up to date with the position and draws them when
+// they changed, or always with `redraw` (the column was drawn over).
+void ShowMoveHints(GameState& s, Canvas& canvas, bool redraw);
 
 // The player's switch between the computer's hints and the full hints.
 void ToggleMoveHints(GameState& s, Canvas& canvas);
