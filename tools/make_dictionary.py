@@ -199,7 +199,7 @@ MODERN = frozenset("""
     латте мохито тату пилатес леггинсы клатч лайфхак квест квиз
     криптовалюта биткойн блокчейн вебинар видеозвонок беспилотник
     автомойка лонгборд хостел стейк васаби киноа тофу хумус фалафель
-    руккола моцарелла рикотта фета песто вок веган фастфуд гипермаркет
+    руккола моцарелла рикотта фета песто веган фастфуд гипермаркет
     гипсокартон дартс имейл судоку степлер шуруповерт саморез беруши
     мусорка поворотник барбершоп бариста брускетта булгур гуакамоле личи
     маракуйя орегано сомелье тако фондю хачапури цукини баклава долма
@@ -597,8 +597,7 @@ def layout(words, scores, known):
         "filler of longer words before the start words": fill_before,
         "five-letter start words (1000..1999)": len(start),
         "known five-letter (2000..%d)" % (START_LAST + len(tail5)): len(tail5),
-        "filler of longer words (%d..2241)" % (START_LAST + len(tail5) + 1):
-            fill_after,
+        "filler of longer words after the known five-letter": fill_after,
         "three-letter (2242..%d)" % (FIVE_LETTER_LAST + len(three)):
             len(three),
         "remainder (%d..%d)" % (FIVE_LETTER_LAST + len(three) + 1,
@@ -858,6 +857,12 @@ def report(lines, zones, dropped, sources, previous, morph, log, full):
     for name, words in sources.items():
         log("taken, %s: %d: %s" % (name, len(words),
                                     show(w.upper() for w in words)))
+    zones_now = computer_zones(lines)
+    played = set().union(*map(set, zones_now.values()))
+    for n in (2, 4, 5):
+        left = [w for w in lines if len(w) == n and w not in played]
+        log("left to the player, %d letters: %d: %s" % (n, len(left),
+                                                          show(left)))
     for rule in sorted(dropped):
         log("dropped, %s: %d: %s" % (rule, len(dropped[rule]),
                                      show(w.upper() for w in dropped[rule])))
