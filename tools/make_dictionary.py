@@ -173,7 +173,7 @@ ACRONYMS = frozenset("""
 
 # Plural-only nouns that OpenCorpora files as the plural of a rare
 # singular (деньга, шашка).
-PLURAL_ONLY = frozenset("деньги шашки прения опилки кеды вьетнамки".split())
+PLURAL_ONLY = frozenset("деньги шашки прения опилки кеды вьетнамки лосины".split())
 
 # Plural-only nouns whose sense their singular lacks: they stay although
 # they read as the plural of a listed noun (ЧАСЫ the clock, not hours).
@@ -181,7 +181,7 @@ PLURAL_SENSE = frozenset("""
     весы виски выборы деньги духи кадры классики козлы куранты мощи нарды
     очки бриджи плавки трусы шашки сливки опилки прения проводы мурашки
     очистки осадки отходы прыгалки развалины роды часы бредни клещи
-    плечики вьетнамки суши счеты
+    плечики вьетнамки суши счеты лосины
     данные наличные суточные чаевые подъемные позывные озимые яровые
     зерновые месячные авторские наградные представительские
 """.split())

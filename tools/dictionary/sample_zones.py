@@ -13,7 +13,8 @@
       sampled word without a mark counts as good
   sample_zones.py coverage WORDS LIST...
       how many of a reader's own words (UTF-8, any spacing) each list
-      accepts, and which it does not
+      accepts, and which it does not; a plural counts apart when the list
+      holds its singular instead
 
 LIST is a word list as the game reads it (Windows-1251, CR LF); the list on
 main is `git show main:data/VORTAD.TXT > before.txt`.  The same list and
@@ -24,6 +25,7 @@ import argparse
 import random
 import sys
 
+import hunspell
 from zones import computer_zones, read_list
 
 SEED = 13
@@ -93,19 +95,40 @@ def tally(marks, lists, seed):
         print("marked but in no sample (misspelt?): " + " ".join(stray))
 
 
+def singular_in(word, known):
+    """The listed singular of a plural the list leaves out (НАУШНИКИ:
+    НАУШНИК), or None."""
+    for cand in sorted(hunspell.singular_candidates(word.lower())):
+        if cand.upper() in known:
+            return cand.upper()
+    return None
+
+
 def coverage(words_path, lists):
+    """Exact look-ups, and those a plural misses while its singular is in:
+    the list keeps one form of a thing named in the plural."""
     with open(words_path, encoding="utf-8") as f:
         words = [w.upper().replace("Ё", "Е") for w in f.read().split()
                  if not w.startswith("#")]
     words = list(dict.fromkeys(words))
+    n = len(words)
     for path in lists:
         known = set(read_list(path))
         missing = [w for w in words if w not in known]
-        n = len(words)
-        print("%s: %d of %d accepted (%.1f%%)" % (
-            path, n - len(missing), n, 100 * (n - len(missing)) / n if n else 0))
-        if missing:
-            print("    not accepted: " + " ".join(missing))
+        singular = {w: singular_in(w, known) for w in missing}
+        singular = {w: s for w, s in singular.items() if s}
+        print("%s: %d of %d accepted (%.1f%%); with the singular of a plural, "
+              "%d (%.1f%%)" % (
+                  path, n - len(missing), n,
+                  100 * (n - len(missing)) / n if n else 0,
+                  n - len(missing) + len(singular),
+                  100 * (n - len(missing) + len(singular)) / n if n else 0))
+        if singular:
+            print("    in the singular: " + " ".join(
+                "%s (%s)" % (w, s) for w, s in singular.items()))
+        rest = [w for w in missing if w not in singular]
+        if rest:
+            print("    not accepted: " + " ".join(rest))
 
 
 def main(argv=None):
