@@ -660,8 +660,9 @@ VORTAD.TXT - where the word list comes from
 VORTAD.TXT is a list of Russian nouns derived from three word lists, and
 it is distributed under the terms of the strictest of them: Creative
 Commons Attribution-ShareAlike 3.0 (CC BY-SA 3.0), as OpenCorpora's
-dictionary and WikDict's dictionaries require.  If you share VORTAD.TXT or a list made from it, give the
-attribution below and share it under the same license.
+dictionary and WikDict's dictionaries require.  If you share VORTAD.TXT
+or a list made from it, give the attribution below and share it under the
+same license.
 https://creativecommons.org/licenses/by-sa/3.0/
 
 1. OpenCorpora's morphological dictionary (https://opencorpora.org),
@@ -700,15 +701,15 @@ reviewed list of words of today, most of them listed by WikDict; names,
 places, abbreviations and words born of them, archaic, erroneous and
 slang forms, offensive words, plurals of listed singulars, adjectives in
 the plural, three-letter words few players know and a reviewed list of
-clipped words and case forms were left out.  Ё was written as Е, all letters as capitals, each word once, in
-Windows-1251 with CR LF line ends.  {counts}
+clipped words and case forms were left out.  Ё was written as Е, all
+letters as capitals, each word once, in Windows-1251 with CR LF line
+ends.  {counts}
 
 A reviewed list of the words of two to five letters that players know
 (tools/dictionary/known_words.txt) decides which words stand where the
 computer plays them.  The order of the start words follows how often the
-words occur in the Russian
-fortunes of Debian's fortunes-ru, version {fortunes_version}
-(/usr/share/games/fortunes/ru), in how many forms they occur in
+words occur in the Russian fortunes of Debian's fortunes-ru, version
+{fortunes_version} (/usr/share/games/fortunes/ru), in how many forms they occur in
 OpenCorpora's annotated corpus (the word list of the P(t|w) table in az),
 and in the Russian text of the Mueller English-Russian dictionary, Debian
 package mueller7-dict, version {mueller_version}
