@@ -9,6 +9,9 @@ packages=(
   fonts-liberation2 fontconfig
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 hunspell-ru mueller7-dict fortunes-ru
+  dict-freedict-deu-rus dict-freedict-ell-rus dict-freedict-fra-rus
+  dict-freedict-ita-rus dict-freedict-nld-rus dict-freedict-pol-rus
+  dict-freedict-swe-rus
   desktop-file-utils dpkg-dev
   libpulse-dev pulseaudio appstream lintian
 )
