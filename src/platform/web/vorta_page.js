@@ -113,6 +113,19 @@ var VortaPage = (function () {
       descent: m.fontBoundingBoxDescent !== undefined ? m.fontBoundingBoxDescent : 0.3 * size,
     };
   }
+  // Where a glyph's ink reaches from its drawing point, in the current font.
+  const inks = new Map();
+  function inkOf(ch) {
+    const key = fontKey + ch;
+    let ink = inks.get(key);
+    if (!ink) {
+      const m = ctx.measureText(ch);
+      ink = { left: m.actualBoundingBoxLeft, right: m.actualBoundingBoxRight,
+              ascent: m.actualBoundingBoxAscent, descent: m.actualBoundingBoxDescent };
+      inks.set(key, ink);
+    }
+    return ink;
+  }
   function forgetCells(left, top, right, bottom) {
     cells.forEach((cell, key) => {
       if (cell.x >= left && cell.x < right && cell.y >= top && cell.y < bottom) cells.delete(key);
@@ -121,6 +134,7 @@ var VortaPage = (function () {
 
   function drawText(x, y, text, cellWidth, cellHeight, pixels, color, brush) {
     if (frozen) return;
+    if (window.vortaTrace) window.vortaTrace.push([performance.now(), x, y, text]);
     const chars = Array.from(text);
     fill(x, y, x + cellWidth * chars.length, y + cellHeight, brush);
     useFont(pixels);
@@ -138,11 +152,20 @@ var VortaPage = (function () {
                 { x: x + cellWidth * i, y: y, ch: chars[i], color: color, brush: brush, pixels: pixels });
       const code = chars[i].codePointAt(0);
       if (code <= 0x20 || code === 0xfffd) continue;
+      const at = left + (right - left - fontMetrics.advance) / 2;
+      const ink = inkOf(chars[i]);
+      // Clipped only where the ink would cross the cell: most glyphs stay
+      // inside, and an unclipped glyph is cheaper for the browser to show.
+      if (at - ink.left >= left && at + ink.right <= right && baseline - ink.ascent >= top &&
+          baseline + ink.descent <= bottom) {
+        ctx.fillText(chars[i], at, baseline);
+        continue;
+      }
       ctx.save();
       ctx.beginPath();
       ctx.rect(left, top, right - left, bottom - top);
       ctx.clip();
-      ctx.fillText(chars[i], left + (right - left - fontMetrics.advance) / 2, baseline);
+      ctx.fillText(chars[i], at, baseline);
       ctx.restore();
     }
   }
@@ -230,6 +253,40 @@ var VortaPage = (function () {
   }
   function busy() {
     return spanMark >= 0;
+  }
+
+  // A yield within a busy span. While the page is shown it lets the browser
+  // paint a frame first and goes on right after it, so that what the game
+  // drew is seen whatever else the browser has to do; while the page is
+  // hidden there are no frames, and it goes on at once (a message, not a
+  // timer: timers of hidden pages are slowed down to one a second).
+  const channel = new MessageChannel();
+  const resumes = [];
+  channel.port1.onmessage = () => {
+    const resume = resumes.shift();
+    if (resume) resume();
+  };
+  function soon(resume) {
+    resumes.push(resume);
+    channel.port2.postMessage(0);
+  }
+  function yieldToBrowser() {
+    return new Promise((resolve) => {
+      if (document.visibilityState === "hidden") {
+        soon(resolve);
+        return;
+      }
+      let gone = false;
+      const go = () => {
+        if (gone) return;
+        gone = true;
+        soon(resolve);
+      };
+      requestAnimationFrame(go);
+      // A page shown but not painted (a window out of sight) has no frames
+      // either.
+      setTimeout(go, 100);
+    });
   }
 
   function modifiers(e) {
@@ -483,6 +540,7 @@ var VortaPage = (function () {
     eventArrived: eventArrived,
     requestPaint: requestPaint,
     span: span,
+    yieldToBrowser: yieldToBrowser,
     edit: edit,
     beeper: beeper,
     started: started_,

@@ -11,10 +11,10 @@
 namespace vorta {
 namespace {
 
-// Yielding costs the game a few milliseconds each time (a timer turn and a
-// frame); at this interval a pause keeps most of the thread, and the page
-// still paints at least every frame or two.
-constexpr auto kKeepAliveInterval = std::chrono::milliseconds(20);
+// A yield waits for the browser's next frame (see VortaPage.yieldToBrowser),
+// so the game keeps about three quarters of the thread at this interval and
+// the page still paints every second frame.
+constexpr auto kKeepAliveInterval = std::chrono::milliseconds(25);
 
 EM_JS(void, vorta_page_draw_text,
       (int x, int y, const char* utf8, int cell_width, int cell_height, int pixels, int color,
@@ -25,6 +25,7 @@ EM_JS(void, vorta_page_draw_rectangle, (int left, int top, int right, int bottom
 EM_JS(void, vorta_page_draw_line, (int x0, int y0, int x1, int y1, int pen),
       { VortaPage.drawLine(x0, y0, x1, y1, pen); });
 EM_JS(void, vorta_page_span, (int begin), { VortaPage.span(!!begin); });
+EM_ASYNC_JS(void, vorta_page_yield, (), { await VortaPage.yieldToBrowser(); });
 
 }  // namespace
 
@@ -53,15 +54,15 @@ void WebCanvas::DrawLine(int x0, int y0, int x1, int y1) {
 // one yield lets the browser dispatch it, and it is kept. At the end one more
 // yield takes in what came within the span, and the page drops that.
 void WebCanvas::OnBusyBegin() {
-  emscripten_sleep(0);
+  vorta_page_yield();
   vorta_page_span(1);
 }
 
 void WebCanvas::OnBusyEnd() {
-  emscripten_sleep(0);
+  vorta_page_yield();
   vorta_page_span(0);
 }
 
-void WebCanvas::OnKeepAlive() { emscripten_sleep(0); }
+void WebCanvas::OnKeepAlive() { vorta_page_yield(); }
 
 }  // namespace vorta
