@@ -11,6 +11,10 @@ packages=(
   python3 hunspell-ru mueller7-dict fortunes-ru
   desktop-file-utils dpkg-dev
   libpulse-dev pulseaudio appstream lintian
+  # The web page: Emscripten, the font cut and compressed, and a headless
+  # browser for its tests.
+  emscripten python3-fonttools python3-brotli
+  chromium chromium-driver python3-selenium
 )
 
 missing=()

@@ -30,6 +30,7 @@ NAMED_TYPES = {"VORTAD.TXT": "text/plain; charset=windows-1251"}
 class PageHandler(http.server.BaseHTTPRequestHandler):
     root = Path(".")
     server_version = "vorta-page"
+    protocol_version = "HTTP/1.1"
 
     def log_message(self, format, *args):
         if os.environ.get("VORTA_SERVE_QUIET") != "1":
@@ -66,11 +67,15 @@ class PageHandler(http.server.BaseHTTPRequestHandler):
         data = chosen.read_bytes()
         tag = '"' + hashlib.sha256(data).hexdigest()[:20] + '"'
         if self.headers.get("If-None-Match") == tag:
-            self.send_response(304)
+            self.log_request(304, 0)
+            self.send_response_only(304)
             self.send_header("ETag", tag)
             self.end_headers()
             return
-        self.send_response(200)
+        self.log_request(200, len(data))
+        self.send_response_only(200)
+        self.send_header("Server", self.version_string())
+        self.send_header("Date", self.date_time_string())
         kind = NAMED_TYPES.get(target.name) or TYPES.get(target.suffix, "application/octet-stream")
         self.send_header("Content-Type", kind)
         if encoding:

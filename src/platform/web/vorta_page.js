@@ -134,7 +134,6 @@ var VortaPage = (function () {
 
   function drawText(x, y, text, cellWidth, cellHeight, pixels, color, brush) {
     if (frozen) return;
-    if (window.vortaTrace) window.vortaTrace.push([performance.now(), x, y, text]);
     const chars = Array.from(text);
     fill(x, y, x + cellWidth * chars.length, y + cellHeight, brush);
     useFont(pixels);
