@@ -325,7 +325,9 @@ var VortaPage = (function () {
       e.preventDefault();
       return;
     }
-    if (e.key === "Enter" || e.key === "Escape") e.preventDefault();
+    // Enter and Esc end in the game; Tab keeps the focus where it is, as
+    // the edit box is the window's only control.
+    if (e.key === "Enter" || e.key === "Escape" || e.key === "Tab") e.preventDefault();
     pushKey(Event.editKey, e);
   }
 
@@ -468,8 +470,19 @@ var VortaPage = (function () {
         "): без него компьютер не найдёт ни слова. Обновите страницу, когда будет связь.");
   }
 
+  // A move to a screen of another density changes no size: only the
+  // resolution's media query tells.
+  function watchDensity() {
+    const query = matchMedia("(resolution: " + (window.devicePixelRatio || 1) + "dppx)");
+    query.addEventListener("change", () => {
+      layout();
+      watchDensity();
+    }, { once: true });
+  }
+
   function install() {
     layout();
+    watchDensity();
     window.addEventListener("resize", layout);
     if (window.visualViewport) window.visualViewport.addEventListener("resize", layout);
     document.addEventListener("keydown", onKeyDown);
@@ -489,8 +502,10 @@ var VortaPage = (function () {
     document.addEventListener("visibilitychange", () => {
       if (document.visibilityState === "visible" && started) requestPaint();
     });
+    // The listed keys take no focus: Enter and Space stay the game's.
     for (const button of document.querySelectorAll("[data-key]")) {
-      button.addEventListener("pointerdown", (e) => e.preventDefault());
+      button.tabIndex = -1;
+      button.addEventListener("mousedown", (e) => e.preventDefault());
       button.addEventListener("click", () => pressListedKey(button));
     }
     const again = document.getElementById("again");
