@@ -370,8 +370,10 @@ var VortaPage = (function () {
     setText: function (text) {
       page.input.value = text;
     },
+    // With its text selected: typing replaces it.
     focus: function () {
       page.input.focus({ preventScroll: true });
+      page.input.select();
     },
     hasFocus: function () {
       return document.activeElement === page.input;
