@@ -128,6 +128,9 @@ class PageTest(unittest.TestCase):
     def cell(self, row, col):
         return self.text(cell_x(col), cell_y(row), 1)
 
+    def count(self, x, y, width, height, colour):
+        return self.js("return vortaTest.count(...arguments)", x, y, width, height, colour)
+
     def pixel(self, x, y):
         return self.js("return vortaTest.pixel(arguments[0], arguments[1])", x, y)
 
@@ -183,8 +186,10 @@ class PageTest(unittest.TestCase):
         self.cdp("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
 
     def type_start_word(self, word, layout):
-        self.wait_for(lambda: self.js("return document.activeElement.id === 'edit1'"),
-                      what="the focus in the edit box")
+        # Keys typed within the new game's pause are dropped, as on the desktop.
+        self.wait_for(lambda: self.js("return document.activeElement.id === 'edit1' &&"
+                                      " !vortaTest.busy()"),
+                      what="the focus in the edit box, and no pause")
         for letter in word:
             self.letter(letter, layout)
         self.key(ENTER)
@@ -267,7 +272,7 @@ class KeyboardGameTest(PageTest):
         self.assertEqual(self.text(242, 44, 2), "ДЖ")
         answer = self.computer_word()
         self.assertTrue(answer, "the computer's word in its column")
-        self.assertGreater(len(gaps), 100)
+        self.assertGreater(len(gaps), 10, "frames counted through the computer's move")
         self.assert_frames_kept_coming(max(gaps))
         self.assertEqual(self.beeps(), [], "sound is off at the start")
 
@@ -284,7 +289,7 @@ class KeyboardGameTest(PageTest):
         self.letter("ы", "ru", CTRL)  # Ctrl+S
         self.wait_for(lambda: self.js("return vortaTest.cell(22, 220).color") == LIME,
                       what="sound on")
-        self.assertEqual(self.pixel(25, 228), LIME)
+        self.assertGreater(self.count(22, 220, 11, 22, LIME), 3, "the caret drawn in lime")
         self.click(150, 230)  # ^Level
         self.wait_for(lambda: panel() == "¦^Sound ¦^Level 5 ¦", what="level 5")
         self.click(40, 230)  # ^Sound

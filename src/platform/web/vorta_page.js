@@ -532,6 +532,16 @@ var VortaPage = (function () {
       const d = ctx.getImageData(Math.floor((x + 0.5) * k), Math.floor((y + 0.5) * k), 1, 1).data;
       return (d[0] << 16) | (d[1] << 8) | d[2];
     },
+    // How many device pixels of a game rectangle show the colour.
+    count: function (x, y, width, height, color) {
+      const left = Math.round(x * k);
+      const top = Math.round(y * k);
+      const d = ctx.getImageData(left, top, Math.round((x + width) * k) - left,
+                                 Math.round((y + height) * k) - top).data;
+      let n = 0;
+      for (let i = 0; i < d.length; i += 4) n += ((d[i] << 16) | (d[i + 1] << 8) | d[i + 2]) === color;
+      return n;
+    },
     beeps: beeper.log,
     busy: busy,
     started: function () {
