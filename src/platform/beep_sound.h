@@ -5,8 +5,10 @@
 namespace vorta {
 
 // How a beep sounds, the same through every back end: a short tone and a gap,
-// so that beeps in a row stay distinct. Beeps asked for closer together than
-// the group window form a group, and groups are kept apart by a longer gap.
+// so that beeps in a row stay distinct. Beeps asked for together form a
+// group, and groups are kept apart by a longer gap. The sound server's beeper
+// takes beeps asked for within the group window as together; the web page
+// those asked for while the program kept the thread.
 namespace beep_sound {
 inline constexpr double kToneHz = 880.0;
 inline constexpr double kToneSeconds = 0.08;

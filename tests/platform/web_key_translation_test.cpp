@@ -1,10 +1,9 @@
-#include "platform/web/key_translation.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/key_codes.h"
+#include "platform/web/key_translation.h"
 
 namespace vorta {
 namespace {
@@ -48,7 +47,7 @@ TEST(WebKeyTranslation, KeysBecomeTheDesktopsCodesAndCharacters) {
       {{"Shift", "ShiftLeft", true}, VkShift, ""},
       {{"F1", "F1"}, VkF1, ""},
       {{"F12", "F12"}, VkF1 + 11, ""},
-      {{"a", "KeyA", false, false, true}, 'A', ""},        // Alt types nothing
+      {{"a", "KeyA", false, false, true}, 'A', ""},         // Alt types nothing
       {{"a", "KeyA", false, false, false, true}, 'A', ""},  // nor does the system key
       {{"€", "KeyE"}, 'E', "\x88"},
       {{"✓", "KeyE"}, 'E', ""},  // not in Windows-1251

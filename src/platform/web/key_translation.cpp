@@ -13,13 +13,11 @@ namespace {
 constexpr char kCtrlN = 14;
 
 constexpr std::array<std::pair<std::string_view, int>, 20> kNamedKeys = {{
-    {"Backspace", VkBack},    {"Tab", VkTab},         {"Enter", VkReturn},
-    {"Shift", VkShift},       {"Control", VkControl}, {"Alt", VkMenu},
-    {"Pause", VkPause},       {"CapsLock", VkCapital}, {"Escape", VkEscape},
-    {" ", VkSpace},           {"PageUp", VkPrior},    {"PageDown", VkNext},
-    {"End", VkEnd},           {"Home", VkHome},       {"ArrowLeft", VkLeft},
-    {"ArrowUp", VkUp},        {"ArrowRight", VkRight}, {"ArrowDown", VkDown},
-    {"Insert", VkInsert},     {"Delete", VkDelete},
+    {"Backspace", VkBack},   {"Tab", VkTab},        {"Enter", VkReturn},   {"Shift", VkShift},
+    {"Control", VkControl},  {"Alt", VkMenu},       {"Pause", VkPause},    {"CapsLock", VkCapital},
+    {"Escape", VkEscape},    {" ", VkSpace},        {"PageUp", VkPrior},   {"PageDown", VkNext},
+    {"End", VkEnd},          {"Home", VkHome},      {"ArrowLeft", VkLeft}, {"ArrowUp", VkUp},
+    {"ArrowRight", VkRight}, {"ArrowDown", VkDown}, {"Insert", VkInsert},  {"Delete", VkDelete},
 }};
 
 // The one character a key types, or nothing for a named key ("Enter") and

@@ -231,7 +231,11 @@ var VortaPage = (function () {
     if (event && event.kind === Event.paint) paintQueued = false;
     return event || null;
   }
+  // How often the program has given the thread back: beeps asked for
+  // between two of these were asked for together.
+  let suspensions = 0;
   function eventArrived() {
+    ++suspensions;
     return new Promise((resolve) => {
       if (queue.length > 0) resolve();
       else waking = resolve;
@@ -270,6 +274,7 @@ var VortaPage = (function () {
     channel.port2.postMessage(0);
   }
   function yieldToBrowser() {
+    ++suspensions;
     return new Promise((resolve) => {
       if (document.visibilityState === "hidden") {
         soon(resolve);
@@ -385,7 +390,7 @@ var VortaPage = (function () {
   const beeper = (function () {
     let sound = null;
     let audio = null;
-    let lastAsked = -Infinity;
+    let lastAsked = -1;
     let playhead = 0;
     const log = [];
 
@@ -421,10 +426,12 @@ var VortaPage = (function () {
       },
       beep: function () {
         const now = performance.now();
-        // Beeps asked for together form a group; a new group starts after
-        // the group gap, less what the sound has been quiet already.
-        const newGroup = now - lastAsked > sound.groupWindowMs;
-        lastAsked = now;
+        // Beeps asked for together (the program kept the thread from one
+        // to the next; on the desktop, within a few milliseconds) form a
+        // group; a new group starts after the group gap, less what the
+        // sound has been quiet already.
+        const newGroup = suspensions !== lastAsked;
+        lastAsked = suspensions;
         const group = log.length === 0 ? 0 : log[log.length - 1].group + (newGroup ? 1 : 0);
         const entry = { at: now, group: group, played: false };
         log.push(entry);

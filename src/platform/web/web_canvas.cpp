@@ -19,8 +19,11 @@ constexpr auto kKeepAliveInterval = std::chrono::milliseconds(25);
 EM_JS(void, vorta_page_draw_text,
       (int x, int y, const char* utf8, int cell_width, int cell_height, int pixels, int color,
        int brush),
-      { VortaPage.drawText(x, y, UTF8ToString(utf8), cell_width, cell_height, pixels, color, brush); });
-EM_JS(void, vorta_page_draw_rectangle, (int left, int top, int right, int bottom, int pen, int brush),
+      {
+        VortaPage.drawText(x, y, UTF8ToString(utf8), cell_width, cell_height, pixels, color, brush);
+      });
+EM_JS(void, vorta_page_draw_rectangle,
+      (int left, int top, int right, int bottom, int pen, int brush),
       { VortaPage.drawRectangle(left, top, right, bottom, pen, brush); });
 EM_JS(void, vorta_page_draw_line, (int x0, int y0, int x1, int y1, int pen),
       { VortaPage.drawLine(x0, y0, x1, y1, pen); });

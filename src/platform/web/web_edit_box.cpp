@@ -20,7 +20,8 @@ EM_JS(char*, vorta_edit_text, (), {
   stringToUTF8(text, buffer, size);
   return buffer;
 });
-EM_JS(void, vorta_edit_set_text, (const char* utf8), { VortaPage.edit.setText(UTF8ToString(utf8)); });
+EM_JS(void, vorta_edit_set_text, (const char* utf8),
+      { VortaPage.edit.setText(UTF8ToString(utf8)); });
 EM_JS(void, vorta_edit_focus, (), { VortaPage.edit.focus(); });
 EM_JS(int, vorta_edit_has_focus, (), { return VortaPage.edit.hasFocus() ? 1 : 0; });
 

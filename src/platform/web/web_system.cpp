@@ -2,8 +2,6 @@
 
 #include <emscripten.h>
 
-#include <chrono>
-
 #include "platform/beep_sound.h"
 
 namespace vorta {
@@ -11,7 +9,7 @@ namespace {
 
 EM_JS(void, vorta_page_set_beep,
       (double tone_hz, double tone_seconds, double fade_seconds, double gap_seconds,
-       double group_gap_seconds, double amplitude, double group_window_ms),
+       double group_gap_seconds, double amplitude),
       {
         VortaPage.beeper.configure({
           toneHz : tone_hz,
@@ -19,8 +17,7 @@ EM_JS(void, vorta_page_set_beep,
           fadeSeconds : fade_seconds,
           gapSeconds : gap_seconds,
           groupGapSeconds : group_gap_seconds,
-          amplitude : amplitude,
-          groupWindowMs : group_window_ms
+          amplitude : amplitude
         });
       });
 EM_JS(void, vorta_page_beep, (), { VortaPage.beeper.beep(); });
@@ -30,8 +27,7 @@ EM_JS(void, vorta_page_beep, (), { VortaPage.beeper.beep(); });
 WebSystem::WebSystem(std::function<void()> terminate) : terminate_(std::move(terminate)) {
   using namespace beep_sound;
   vorta_page_set_beep(kToneHz, kToneSeconds, kFadeSeconds, kGapSeconds, kGroupGapSeconds,
-                      kAmplitude,
-                      std::chrono::duration<double, std::milli>(kGroupWindow).count());
+                      kAmplitude);
 }
 
 void WebSystem::Beep() { vorta_page_beep(); }

@@ -21,16 +21,17 @@ namespace {
 // The kinds of the page's events (VortaPage.Event).
 enum PageEvent : int { kNone = 0, kKey = 1, kEditKey = 2, kPointer = 3, kPaint = 4 };
 
-EM_JS(int, vorta_page_take_event, (int* numbers, char* key, int key_size, char* code, int code_size), {
-  const event = VortaPage.takeEvent();
-  if (!event) return 0;
-  HEAP32[numbers >> 2] = event.x | 0;
-  HEAP32[(numbers >> 2) + 1] = event.y | 0;
-  HEAP32[(numbers >> 2) + 2] = event.modifiers | 0;
-  stringToUTF8(event.key || "", key, key_size);
-  stringToUTF8(event.code || "", code, code_size);
-  return event.kind;
-});
+EM_JS(int, vorta_page_take_event,
+      (int* numbers, char* key, int key_size, char* code, int code_size), {
+        const event = VortaPage.takeEvent();
+        if (!event) return 0;
+        HEAP32[numbers >> 2] = event.x | 0;
+        HEAP32[(numbers >> 2) + 1] = event.y | 0;
+        HEAP32[(numbers >> 2) + 2] = event.modifiers | 0;
+        stringToUTF8(event.key || "", key, key_size);
+        stringToUTF8(event.code || "", code, code_size);
+        return event.kind;
+      });
 EM_ASYNC_JS(void, vorta_page_wait_event, (), { await VortaPage.eventArrived(); });
 EM_JS(void, vorta_page_request_paint, (), { VortaPage.requestPaint(); });
 EM_JS(void, vorta_page_started, (), { VortaPage.started(); });
@@ -38,8 +39,12 @@ EM_JS(void, vorta_page_ended, (), { VortaPage.ended(); });
 
 BrowserKey KeyOf(const TakenEvent& event) {
   const int modifiers = event.numbers[2];
-  return BrowserKey{event.key, event.code, (modifiers & 1) != 0, (modifiers & 2) != 0,
-                    (modifiers & 4) != 0, (modifiers & 8) != 0};
+  return BrowserKey{event.key,
+                    event.code,
+                    (modifiers & 1) != 0,
+                    (modifiers & 2) != 0,
+                    (modifiers & 4) != 0,
+                    (modifiers & 8) != 0};
 }
 
 }  // namespace
