@@ -266,6 +266,9 @@ class KeyboardGameTest(PageTest):
                 "(function frame(t) { frames_.push(t);"
                 " if (!framesDone_) requestAnimationFrame(frame); })(performance.now());")
         self.key(ENTER)
+        # Ctrl+L within the computer's turn is dropped, as on the desktop.
+        self.wait_for(lambda: self.js("return vortaTest.busy()"), what="the hand-over")
+        self.letter("д", "en", CTRL)
         self.wait_idle()
         gaps = self.js("framesDone_ = true; const f = frames_;"
                        "return f.slice(1).map((t, i) => t - f[i]);")
@@ -284,6 +287,7 @@ class KeyboardGameTest(PageTest):
 
         # ^Level and ^Sound by key (Latin and Russian layout) and by pointer.
         panel = lambda: self.text(11, 220, 19)
+        self.assertEqual(panel(), "¦^Sound ¦^Level 5 ¦", "the level kept through the turn")
         self.letter("д", "en", CTRL)  # Ctrl+L
         self.wait_for(lambda: panel() == "¦^Sound ¦^Level 4 ¦", what="level 4")
         self.letter("ы", "ru", CTRL)  # Ctrl+S
