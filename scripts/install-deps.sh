@@ -11,6 +11,7 @@ packages=(
   python3 hunspell-ru mueller7-dict fortunes-ru
   desktop-file-utils dpkg-dev
   libpulse-dev pulseaudio appstream lintian
+  xvfb python3-xlib
 )
 
 missing=()
