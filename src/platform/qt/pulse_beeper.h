@@ -25,7 +25,7 @@ class PulseBeeper {
   static constexpr Clock::duration kRetryAfter = std::chrono::seconds(3);
   // The longest the destructor waits for the worker, whatever the server
   // does; a worker stuck in the sound library is left to end on its own.
-  static constexpr Clock::duration kStopWithin = std::chrono::milliseconds(50);
+  static constexpr Clock::duration kStopWithin = std::chrono::milliseconds(20);
 
   explicit PulseBeeper(Clock::duration retry_after = kRetryAfter);
   // Beeps not yet played are dropped and what the server holds is cut off.
