@@ -209,6 +209,19 @@ class Game:
                 return False
             return True
         self.wait_for(taken, "start word taken", 30)
+        self.settle()
+
+    def settle(self):
+        """Until the window shows the same twice in a row: the paint that
+        follows a change has been drawn."""
+        previous = []
+        def same():
+            nonlocal previous
+            shown = self.pixels(0, 3, 592, 547)
+            stable, previous = shown == previous, shown
+            time.sleep(0.3)
+            return stable
+        self.wait_for(same, "a settled window", 30)
 
     def pass_turn(self):
         """Space: the computer moves. Returns once its word is on the screen,
