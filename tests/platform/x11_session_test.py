@@ -259,6 +259,7 @@ class Pinger(threading.Thread):
         self.ping = self.display.intern_atom("_NET_WM_PING")
         self.sent = {}
         self.latencies = []
+        self.sent_at = []
         self.running = True
 
     def run(self):
@@ -288,6 +289,7 @@ class Pinger(threading.Thread):
                     sent = self.sent.pop(event.data[1][1], None)
                     if sent is not None:
                         self.latencies.append(time.monotonic() - sent)
+                        self.sent_at.append(sent)
             select.select([self.display.fileno()], [], [],
                           max(0.0, min(0.01, next_ping - time.monotonic())))
 
@@ -297,15 +299,25 @@ class Pinger(threading.Thread):
         self.join()
         return self.latencies, len(self.sent)
 
+    def worst(self):
+        """The slowest reply and when its ping was sent."""
+        if not self.latencies:
+            return float("inf"), 0.0
+        at = max(range(len(self.latencies)), key=self.latencies.__getitem__)
+        return self.latencies[at], self.sent_at[at]
+
 
 def check_alive(game, name):
     pinger = Pinger(name, game.window.id)
     pinger.start()
+    shown = time.monotonic()
     game.take_start_word()
+    moments = [("start word taken", time.monotonic())]
     level = game.pixels(*LEVEL_LINE)
     caret = game.pixels(*SOUND_CARET)
 
     game.key("space")
+    moments.append(("Space", time.monotonic()))
     time.sleep(0.5)
     # Within the turn: each of these would leave its mark if it came through
     # later: Esc ends the program, Ctrl+L and Ctrl+S change the panel, Space
@@ -319,6 +331,7 @@ def check_alive(game, name):
     game.wait_for(lambda: not game.blank(COMPUTER_WORD_1), "computer's word", 60)
     disturb()
     turn_shown = time.monotonic()
+    moments.append(("computer's word shown", turn_shown))
 
     # Over once the cursor moves again: arrows come through only after it.
     board = game.pixels(*BOARD)
@@ -331,6 +344,7 @@ def check_alive(game, name):
         return False
     game.wait_for(moved, "end of the computer's turn", 60)
     waited = time.monotonic() - turn_shown
+    moments.append(("turn over", time.monotonic()))
     time.sleep(1.5)  # a late Space or Ctrl+N would have shown by now
     latencies, unanswered = pinger.finish()
 
@@ -351,11 +365,12 @@ def check_alive(game, name):
     if game.pixels(*LEVEL_LINE) == level:
         problems.append("Ctrl+L after the turn changed nothing: the checks above prove nothing")
 
-    worst = max(latencies) if latencies else float("inf")
+    worst, worst_sent = pinger.worst()
     print(f"pings answered: {len(latencies)}, unanswered: {unanswered}, "
-          f"worst reply: {worst * 1000:.1f} ms, mean: "
-          f"{sum(latencies) / max(1, len(latencies)) * 1000:.1f} ms; "
-          f"turn's last pause ended {waited:.1f} s after its word showed", flush=True)
+          f"worst reply: {worst * 1000:.1f} ms (ping sent at {worst_sent - shown:.1f} s), mean: "
+          f"{sum(latencies) / max(1, len(latencies)) * 1000:.1f} ms; from the window's "
+          "appearance: " + ", ".join(f"{what} {at - shown:.1f} s" for what, at in moments),
+          flush=True)
     if unanswered or worst > PING_LIMIT:
         problems.append(f"a ping went {'unanswered' if unanswered else 'slow'}: worst "
                         f"{worst * 1000:.0f} ms over {len(latencies)} pings")
