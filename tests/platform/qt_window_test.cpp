@@ -327,6 +327,45 @@ TEST_F(QtWindowTest, WithinASpanTheWindowLivesWithoutPaintingTheGameOrTakingInpu
   EXPECT_THAT(Take(), ElementsAre("down 32", "press 32", "paint"));
 }
 
+// A handler that draws long outside a span keeps the window alive too, and
+// what is typed meanwhile comes after it, in order.
+TEST_F(QtWindowTest, AHandlerThatDrawsLongOutsideASpanKeepsTheWindowAliveAndTheInput) {
+  HideEdit1();
+  bool timer_fired_within = false;
+  events_.on_key_down = [&](int key) {
+    if (key != 32) return;
+    bool within = true;
+    QTimer::singleShot(0, &window_, [&] { timer_fired_within = within; });
+    PostKey(Qt::Key_F, "f");
+    ProbesFor(50ms);
+    PostKey(Qt::Key_G, "g");
+    ProbesFor(50ms);
+    within = false;
+    log_at_return_ = events_.log;
+  };
+  Type(Qt::Key_Space, " ");
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(timer_fired_within);
+  EXPECT_THAT(log_at_return_, ElementsAre("down 32"));
+  EXPECT_THAT(Take(),
+              ElementsAre("down 32", "press 32", "down 70", "press 102", "down 71", "press 103"));
+}
+
+// Edit1 takes each key right after its handler, before a key typed while
+// the handler ran.
+TEST_F(QtWindowTest, KeysTypedIntoEdit1WhileItsHandlerDrawsLongStayInOrder) {
+  events_.on_edit_key = [this](int key) {
+    if (key != 65) return;
+    QCoreApplication::postEvent(Edit1(),
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, "b"));
+    ProbesFor(50ms);
+  };
+  Type(Qt::Key_A, "a");
+  QCoreApplication::processEvents();
+  EXPECT_THAT(Take(), ElementsAre("edit 65", "edit 66"));
+  EXPECT_EQ(Edit1()->text(), QStringLiteral("ab"));
+}
+
 // The handler goes on to its end, but draws nothing more and waits on
 // nothing: a wait for the clock to move on ends at once.
 TEST_F(QtWindowTest, ACloseWithinASpanHurriesTheHandlerToItsEndThenCloses) {

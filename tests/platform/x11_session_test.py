@@ -133,16 +133,19 @@ class Game:
         with open(self.log_path) as log:
             return log.read().strip()
 
-    def pixels(self, x, y, width, height):
-        """(r, g, b) rows of a rectangle of the window."""
+    def raw(self, x, y, width, height):
+        """The bytes of a rectangle of the window, four a pixel."""
         try:
-            image = self.window.get_image(x, y, width, height, X.ZPixmap, 0xFFFFFFFF)
+            return self.window.get_image(x, y, width, height, X.ZPixmap, 0xFFFFFFFF).data
         except error.XError as problem:
             status = self.process.poll()
             raise Failure("the window is gone" +
                           (f": vorta ended with status {status}" if status is not None else "")
                           ) from problem
-        data = image.data
+
+    def pixels(self, x, y, width, height):
+        """(r, g, b) rows of a rectangle of the window."""
+        data = self.raw(x, y, width, height)
         return [
             [(data[(row * width + col) * 4 + 2], data[(row * width + col) * 4 + 1],
               data[(row * width + col) * 4]) for col in range(width)]
@@ -201,23 +204,29 @@ class Game:
     def take_start_word(self):
         """БАЛДА typed into Edit1 in the Latin layout, and Enter, until the
         calibration is over and Edit1 takes it."""
+        typed = 0.0
         def taken():
-            if self.pixel(*EDIT_BOX_INSIDE) != NAVY:
+            nonlocal typed
+            if self.pixel(*EDIT_BOX_INSIDE) == NAVY:
+                return True
+            # Once a second, as a player might try: the keys of the
+            # calibration are dropped.
+            if time.monotonic() - typed > 1.0:
                 self.key("a", control=True)  # whatever came through before is replaced
                 for key in ("comma", "f", "k", "l", "f", "Return"):
                     self.key(key)
-                return False
-            return True
+                typed = time.monotonic()
+            return False
         self.wait_for(taken, "start word taken", 30)
         self.settle()
 
     def settle(self):
         """Until the window shows the same twice in a row: the paint that
         follows a change has been drawn."""
-        previous = []
+        previous = b""
         def same():
             nonlocal previous
-            shown = self.pixels(0, 3, 592, 547)
+            shown = self.raw(0, 3, 592, 547)
             stable, previous = shown == previous, shown
             time.sleep(0.3)
             return stable
@@ -334,12 +343,14 @@ def check_alive(game, name):
     moments.append(("computer's word shown", turn_shown))
 
     # Over once the cursor moves again: arrows come through only after it.
-    board = game.pixels(*BOARD)
+    # The board as the pause shows it, the computer's path drawn.
+    game.settle()
+    board = game.raw(*BOARD)
     def moved():
         for arrow in ("Right", "Left"):
             game.key(arrow)
             time.sleep(0.2)
-            if game.pixels(*BOARD) != board:
+            if game.raw(*BOARD) != board:
                 return True
         return False
     game.wait_for(moved, "end of the computer's turn", 60)

@@ -41,13 +41,16 @@ class QtCanvas : public Canvas {
   void SetOnDrawn(std::function<void(const QRect&)> on_drawn) { on_drawn_ = std::move(on_drawn); }
   // After the program is told to end nothing more is drawn.
   void Freeze() { frozen_ = true; }
-  // Told where the game's busy spans begin and end, and asked within one to
-  // let the window live.
-  void SetBusyHooks(std::function<void()> begin, std::function<void()> end,
-                    std::function<void()> keep_alive) {
+  // Told where the game's busy spans begin and end.
+  void SetBusyHooks(std::function<void()> begin, std::function<void()> end) {
     busy_begin_ = std::move(begin);
     busy_end_ = std::move(end);
+  }
+  // Asked every few tens of milliseconds while the game draws or waits on
+  // the clock, in a span or not, to let the window live.
+  void SetKeepAlive(std::function<void()> keep_alive) {
     keep_alive_ = std::move(keep_alive);
+    SetKeepAliveOutsideSpans(true);
   }
 
   // The pixel font used for a canvas font name and point size; exposed so

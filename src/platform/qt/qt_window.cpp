@@ -45,8 +45,8 @@ QtWindow::QtWindow()
   });
   edit_.Widget()->installEventFilter(this);
   edit_.SetOnHidden([this](bool had_focus) { OnEditHidden(had_focus); });
-  canvas_.SetBusyHooks([this] { BeginBusySpan(); }, [this] { EndBusySpan(); },
-                       [this] { KeepAlive(); });
+  canvas_.SetBusyHooks([this] { BeginBusySpan(); }, [this] { EndBusySpan(); });
+  canvas_.SetKeepAlive([this] { KeepAlive(); });
 }
 
 void QtWindow::Create() {
@@ -158,8 +158,17 @@ void QtWindow::EndBusySpan() {
 // Everything the toolkit has for the window is handled now: the window
 // manager's ping is answered, exposed parts are shown again from the image,
 // moves and resizes are followed and a close request is taken. Input within
-// the span meets the busy handler and is dropped, as at the span's end.
-void QtWindow::KeepAlive() { QCoreApplication::processEvents(); }
+// a span meets the busy handler and is dropped, as at the span's end; input
+// while a handler draws outside its spans is kept for after it, as the
+// next span's start would keep it. Outside a handler the event loop runs
+// anyway.
+void QtWindow::KeepAlive() {
+  if (!busy_) return;
+  const Queued queued = queued_;
+  if (!canvas_.Busy()) queued_ = Queued::kHold;
+  QCoreApplication::processEvents();
+  queued_ = queued;
+}
 
 // One at a time, first in first out. Input held by a replayed event's own
 // span joins the end of the line and this same loop delivers it.
@@ -297,12 +306,22 @@ bool QtWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched != edit_.Widget()) return QWidget::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::KeyPress: {
+      if (event == passing_) return false;
       const auto* key = static_cast<QKeyEvent*>(event);
       if (ZoomKey(*key) || !TakesInput(watched, event)) return true;
       const int virtual_key = VirtualKeyFor(*key);
-      Deliver([&] { events_->OnEdit1KeyDown(virtual_key); });
-      // The key that accepted the start word and hid the edit box ends here.
-      return terminated_ || !edit_.Visible();
+      Deliver([&] {
+        events_->OnEdit1KeyDown(virtual_key);
+        // Edit1 takes the key within the handler, before any key held
+        // meanwhile is replayed. The key that accepted the start word and
+        // hid the edit box ends here.
+        if (terminated_ || leaving_ || !edit_.Visible()) return;
+        const std::unique_ptr<QEvent> pass(event->clone());
+        passing_ = pass.get();
+        QCoreApplication::sendEvent(watched, pass.get());
+        passing_ = nullptr;
+      });
+      return true;
     }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:

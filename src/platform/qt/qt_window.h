@@ -97,6 +97,8 @@ class QtWindow : public QWidget {
   Queued queued_ = Queued::kRefuse;
   std::deque<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> held_;
   bool replaying_ = false;
+  // A key handed to Edit1 by the window itself, which its filter lets pass.
+  const QEvent* passing_ = nullptr;
   bool paint_deferred_ = false;
   bool close_deferred_ = false;
   bool leaving_ = false;
