@@ -18,6 +18,7 @@ packages=(
   # browser for its tests.
   emscripten python3-fonttools python3-brotli
   chromium chromium-driver python3-selenium
+  xvfb python3-xlib
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "platform/platform.h"
 #include "platform/qt/qt_system.h"
 #include "platform/qt/qt_window.h"
+#include "platform/qt/signal_close.h"
+#include "platform/qt/window_size_file.h"
 
 int main(int argc, char* argv[]) {
   // Before the toolkit starts: --help and --version need no display.
@@ -34,8 +37,14 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/vorta/vorta.png")));
 
   vorta::QtWindow window;
+  const QString size_file = vorta::WindowSizeFilePath();
+  const std::optional<QSize> kept_size = vorta::LoadWindowSize(size_file);
+  if (kept_size) window.StartAtSize(*kept_size);
+  const QSize opened_at = window.ChosenSize();
   vorta::QtSystem system([&window] { window.Terminate(); });
   system.SetClockHook([&window] { window.Canvas().KeepAlive(); });
+  window.SetOnLeaving([&system] { system.Leave(); });
+  vorta::CloseOnSignals(window);
   vorta::Platform platform{window.Canvas(), window.Edit(), system};
   vorta::GameForm form(platform);
   form.State().DictionaryName = dictionary.file;
@@ -45,5 +54,10 @@ int main(int argc, char* argv[]) {
   window.Create();
   if (window.Terminated()) return 0;
   window.show();
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  // Gone from the screen before anything is torn down.
+  window.hide();
+  // Kept only when the player chose another size.
+  if (window.ChosenSize() != opened_at) vorta::SaveWindowSize(size_file, window.ChosenSize());
+  return status;
 }
