@@ -35,7 +35,7 @@ void SearchCell(GameState& s, System& system, int row, int col, int length, Scan
   if (length == 2 || length == 4 || length == 5) {
     ListLivePairs(s, length);  // the same live pairs without the steps' scratch
   } else {
-    const auto written = static_cast<std::size_t>(ListPathsWritten(s, length));
+    const auto written = static_cast<std::size_t>(ListShapePaths(s, length));
     if (written < s.SearchListA.Size()) s.SearchListA[written + 1].clear();
     MirrorPatterns(s, length);
     FilterPatterns(s, length);

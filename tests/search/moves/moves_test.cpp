@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "search/reference/reference_moves.h"
 #include "state/cp1251_literal.h"
 
 namespace vorta {
