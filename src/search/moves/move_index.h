@@ -70,7 +70,8 @@ class MoveIndex {
 };
 
 // The index of a dictionary snapshot, built at the first request and kept
-// while the snapshot lives and is among the few used last. Single-threaded.
+// with the snapshot (DictionaryText::Derived) for as long as it lives; an
+// empty snapshot for null. Single-threaded.
 const MoveIndex& MoveIndexFor(const std::shared_ptr<const DictionaryText>& text);
 
 }  // namespace vorta
