@@ -28,7 +28,7 @@ int main(int argc, char* argv[]) {
   }
   const vorta::DictionaryChoice dictionary =
       vorta::ChooseDictionary(command_line.dictionary, vorta::PlacesOfThisProcess());
-  if (!dictionary.found) std::cerr << vorta::MissingDictionaryLine(dictionary) << "\n";
+  for (const std::string& line : vorta::DictionaryMessages(dictionary)) std::cerr << line << "\n";
 
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Vorta"));

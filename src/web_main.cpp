@@ -5,6 +5,7 @@
 
 #include <iostream>
 #include <optional>
+#include <string>
 
 #include "app/dictionary_location.h"
 #include "form/game_form.h"
@@ -15,7 +16,7 @@
 int main() {
   const vorta::DictionaryChoice dictionary =
       vorta::ChooseDictionary(std::nullopt, vorta::PlacesOfThisProcess());
-  if (!dictionary.found) std::cerr << vorta::MissingDictionaryLine(dictionary) << "\n";
+  for (const std::string& line : vorta::DictionaryMessages(dictionary)) std::cerr << line << "\n";
 
   vorta::WebWindow window;
   vorta::WebSystem system([&window] { window.Terminate(); });

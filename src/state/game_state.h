@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "dictionary/dictionary_file.h"
 #include "state/board.h"
@@ -57,6 +59,10 @@ struct GameState {
   // mirror, filter and compact in place in SearchListA and SearchListB.
   WordList<200, true> SearchListC;
   WordList<200, true> SearchListD;
+  // The dictionary scan's matches of a cell as (line << 32 | pattern), put
+  // in line order before they are written to FoundWords; kept here so that
+  // a cell's scan allocates nothing.
+  std::vector<std::uint64_t> ScanFits;
 
   // Strings.
   std::string StartWord;

@@ -31,11 +31,6 @@ struct Move {
 std::vector<Move> GenerateMoves(const MoveIndex& index, const BoardGrid& board,
                                 const std::vector<std::string>& played);
 
-// The same moves found the plain way: every dictionary word searched for on
-// the board, depth first. The reference for GenerateMoves.
-std::vector<Move> ReferenceMoves(const DictionaryText& text, const BoardGrid& board,
-                                 const std::vector<std::string>& played);
-
 // Longest first, then by word (byte order), then by cell, then by letter.
 bool MoveOrder(const Move& a, const Move& b);
 
