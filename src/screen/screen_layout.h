@@ -83,7 +83,12 @@ inline constexpr int kStatusY3 = 484;
 inline constexpr int kHintLongFontSize = 11;
 inline constexpr int kHintLongX = kHintFrameLeft + 4;
 
-inline int HintY(int i) { return kHintPitch * i + kHintOffset; }
+inline constexpr int HintY(int i) { return kHintPitch * i + kHintOffset; }
+
+// Lines of the hint column inside the frame, above its bottom border.
+inline constexpr int kHintLines = 22;
+static_assert(HintY(kHintLines) + kLineHeight < kHintFrameBottom - 1);
+static_assert(HintY(kHintLines + 1) + kLineHeight >= kHintFrameBottom - 1);
 
 // Screen place of board cell (row, col).
 inline int CellX(const GameState& s, int col) { return (s.BoardLeft + col) * kCellWidth; }
