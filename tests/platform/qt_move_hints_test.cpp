@@ -29,7 +29,7 @@ TEST_F(QtMoveHintsTest, CtrlFSwitchesTheColumnToTheFullHintsAndBack) {
 
   Key(Qt::Key_F, "\x06", Qt::ControlModifier);
   ASSERT_TRUE(form_.State().FullHints.shown);
-  ASSERT_FALSE(form_.State().FullHints.words.empty());
+  ASSERT_FALSE(form_.State().FullHints.moves.empty());
   const QImage full = Column();
   EXPECT_NE(full, computer);
   // Aqua letters on the navy column.

@@ -142,5 +142,35 @@ TEST(DictionaryLineOfOtherCharacters, IsNeverPlayed) {
   }
 }
 
+// With two players BackSpace goes back move by move through the whole game.
+// The computer's last pass ended the game at a word length of two: taken
+// back, the game goes on at the level. Passes on the empty board before the
+// start word are no part of the game: the start word is not taken back.
+TEST(TwoPlayersTakeBack, ResumesAtTheLevelAndStopsAtTheStartWord) {
+  testing::ScopedWorkDir dir;
+  testing::WriteDictionary(dir.Path() / "VORTAD.TXT", testing::SmallDictionary());
+  testing::GameDriver game;
+  game.Create();
+  game.TypeText("волна"_cp);
+  game.Key(VkReturn, "\r");
+  game.Key('N', "\x0e");  // a new game: Edit1 shown, without the focus
+  ASSERT_TRUE(game.EditVisible());
+  game.Key(VkSpace, " ");  // no start word yet: the computer has no move
+  ASSERT_TRUE(game.State().GameOver);
+  game.Key('D', "\x04");
+  game.Key(VkBack, "\b");
+  EXPECT_FALSE(game.State().GameOver);
+  EXPECT_EQ(game.State().WordLength, 5);
+
+  game.Key(VkSpace, " ");  // a pass of the first side, still on the empty board
+  game.Click(60, 70);      // into Edit1
+  game.TypeText("волна"_cp);
+  game.Key(VkReturn, "\r");
+  ASSERT_EQ(game.State().Board.Row(4), Cp("eВОЛНАe"_cp));
+  game.Key(VkBack, "\b");
+  EXPECT_EQ(game.State().Board.Row(4), Cp("eВОЛНАe"_cp));
+  for (const auto& fault : game.Faults()) ADD_FAILURE() << fault;
+}
+
 }  // namespace
 }  // namespace vorta
