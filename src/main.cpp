@@ -35,6 +35,7 @@ int main(int argc, char* argv[]) {
 
   vorta::QtWindow window;
   vorta::QtSystem system([&window] { window.Terminate(); });
+  system.SetClockHook([&window] { window.Canvas().KeepAlive(); });
   vorta::Platform platform{window.Canvas(), window.Edit(), system};
   vorta::GameForm form(platform);
   form.State().DictionaryName = dictionary.file;

@@ -21,6 +21,9 @@ constexpr std::string_view kContactLine =
 
 void ClearBoard(GameState& s, Platform& p) {
   p.edit.Show();
+  // Whatever the player types next is the start word, Esc included: with
+  // the focus on the board, Esc would end the program.
+  p.edit.SetFocus();
   s.Board.SetRow(1, "eeeeeee");
   for (int r = 2; r <= 6; ++r) s.Board.SetRow(r, "e     e");
   s.Board.SetRow(7, "eeeeeee");

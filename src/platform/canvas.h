@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -34,9 +35,13 @@ class Canvas {
   int PenX() const { return pen_x_; }
   int PenY() const { return pen_y_; }
 
-  void TextOut(int x, int y, std::string_view text) { DrawText(x, y, text); }
+  void TextOut(int x, int y, std::string_view text) {
+    DrawText(x, y, text);
+    KeepAlive();
+  }
   void Rectangle(int left, int top, int right, int bottom) {
     DrawRectangle(left, top, right, bottom);
+    KeepAlive();
   }
   void MoveTo(int x, int y) {
     pen_x_ = x;
@@ -45,16 +50,33 @@ class Canvas {
   void LineTo(int x, int y) {
     DrawLine(pen_x_, pen_y_, x, y);
     MoveTo(x, y);
+    KeepAlive();
   }
 
   // A stretch in which the game holds the thread on purpose (a pause, the
   // computer's turn): input that arrives meanwhile is dropped, not delivered
   // late. Spans nest; only the outermost counts.
   void BeginBusy() {
-    if (busy_depth_++ == 0) OnBusyBegin();
+    if (busy_depth_++ > 0) return;
+    last_keep_alive_ = std::chrono::steady_clock::now();
+    OnBusyBegin();
   }
   void EndBusy() {
     if (--busy_depth_ == 0) OnBusyEnd();
+  }
+  bool Busy() const { return busy_depth_ > 0; }
+
+  // Within a span the window must still live: answer the window manager,
+  // repaint from what is drawn, take a close request, never input. Every
+  // output of a span comes here, and so does anything else the game polls
+  // in one (the clock it waits on); the back end is asked at most once an
+  // interval, so a loop of outputs keeps the speed its pauses count on.
+  void KeepAlive() {
+    if (busy_depth_ == 0) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - last_keep_alive_ < keep_alive_interval_) return;
+    last_keep_alive_ = now;
+    OnKeepAlive();
   }
 
  protected:
@@ -64,6 +86,10 @@ class Canvas {
   virtual void DrawLine(int x0, int y0, int x1, int y1) = 0;
   virtual void OnBusyBegin() {}
   virtual void OnBusyEnd() {}
+  virtual void OnKeepAlive() {}
+  void SetKeepAliveInterval(std::chrono::steady_clock::duration interval) {
+    keep_alive_interval_ = interval;
+  }
 
  private:
   std::string font_name_;
@@ -75,6 +101,8 @@ class Canvas {
   int pen_x_ = 0;
   int pen_y_ = 0;
   int busy_depth_ = 0;
+  std::chrono::steady_clock::duration keep_alive_interval_ = std::chrono::milliseconds(20);
+  std::chrono::steady_clock::time_point last_keep_alive_;
 };
 
 class BusySpan {

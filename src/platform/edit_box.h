@@ -14,6 +14,8 @@ class EditBox {
   virtual bool Visible() const = 0;
   virtual std::string Text() const = 0;
   virtual void SetText(const std::string& text) = 0;
+  // Takes the keyboard focus with its text selected: the text last typed
+  // stays, and typing replaces it.
   virtual void SetFocus() = 0;
   virtual bool HasFocus() const = 0;
 };

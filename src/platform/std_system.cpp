@@ -33,6 +33,7 @@ void StdSystem::SkipRandom(int count) {
 }
 
 int StdSystem::SecondOfTime() {
+  if (clock_hook_) clock_hook_();
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <utility>
 #include <random>
 
 #include "platform/system.h"
@@ -22,7 +24,12 @@ class StdSystem : public System {
   void Beep() override;
   void Terminate() override;
 
+  // Called at every read of the clock: the game waits for a second to turn
+  // by reading it in a loop, and a window must stay alive meanwhile.
+  void SetClockHook(std::function<void()> hook) { clock_hook_ = std::move(hook); }
+
  private:
+  std::function<void()> clock_hook_;
   std::optional<std::uint64_t> fixed_seed_;
   std::mt19937_64 generator_;
 };

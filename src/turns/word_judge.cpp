@@ -44,6 +44,13 @@ void Refuse(GameState& s, Platform& p) {
   }
   s.Board(s.NewRow, s.NewCol) = kEmpty;
   s.NewLetterTraced = false;
+  // The refused letter and its path go from the screen at once, so that the
+  // player does not press Esc to take back a letter that is already gone (Esc
+  // with no letter placed ends the program). The mark of the emptied cell is
+  // forgotten too, so the cursor stays where the player left it.
+  s.MarkRow = 0;
+  s.MarkCol = 0;
+  DrawBoard(s, p.canvas);
   ProbePause(s, p.canvas, 1.3);
 }
 

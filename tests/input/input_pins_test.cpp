@@ -3,6 +3,7 @@
 #include <string>
 
 #include "input_pins_fixture.h"
+#include "screen/screen_layout.h"
 #include "state/status_texts.h"
 
 namespace vorta {
@@ -42,6 +43,7 @@ TEST_F(InputPins, NewGameByKeyAndByButton) {
     EXPECT_EQ(s.TakeBackState, c.take_back_after) << c.name;
     EXPECT_EQ(Probes(hp.canvas), c.probes) << c.name;
     EXPECT_TRUE(hp.edit.Visible()) << c.name;
+    EXPECT_TRUE(hp.edit.HasFocus()) << c.name << ": the start word would go to the board";
     ExpectShown(kIntroLine1, kIntroLine2, kIntroLine3, c.name);
   }
 }
@@ -118,6 +120,81 @@ TEST_F(InputPins, PlayedWordMessageStaysUntilTheNextInput) {
   ASSERT_GE(middle.size(), 2u);
   EXPECT_EQ(middle.front().text, refused);  // the first display
   ExpectShown(kPlace1, kPlace2, s.TakeBackState == 1 ? kMayTakeBack : kNoTakeBack);
+}
+
+// What the screen shows in a board cell once `ops` have been drawn.
+RecordingCanvas::Op LastDrawOfCell(const GameState& s, const std::vector<RecordingCanvas::Op>& ops,
+                                   int row, int col) {
+  RecordingCanvas::Op last{};
+  for (const auto& op : ops) {
+    if (op.kind != RecordingCanvas::OpKind::kText || op.y0 != layout::CellY(s, row)) continue;
+    const int first = (op.x0 - layout::CellX(s, 0)) / layout::kCellWidth;
+    if (col < first || col >= first + static_cast<int>(op.text.size())) continue;
+    last = op;
+    last.text = op.text.substr(col - first, 1);
+  }
+  return last;
+}
+
+// A refused word's letter and path leave the screen before the refusal's
+// pause, by key and by mouse, while its message stays.
+TEST_F(InputPins, RefusedLetterAndPathAreGoneDuringTheRefusalsPause) {
+  for (const bool mouse : {false, true}) {
+    StartGame("ВОЛНА"_cp);
+    s.PlayerWords[1] = Cp("ЛТ"_cp);
+    s.PlayerWordCount = 1;
+    CursorTo(3, 4);
+    Char("т"_cp[0]);
+    if (mouse) {
+      ClickCell(4, 4);
+      ClickCell(3, 4);
+      hp.canvas.ClearOps();
+      ClickCell(3, 4);
+    } else {
+      EnterAt(4, 4);
+      EnterAt(3, 4);
+      hp.canvas.ClearOps();
+      Key(VkReturn);
+    }
+    ASSERT_EQ(s.StatusLine2, " уже было !               "_cp);
+    // Everything drawn up to the first probe of the refusal's pause.
+    const auto& all = hp.canvas.Ops();
+    std::vector<RecordingCanvas::Op> before_pause;
+    bool refused = false;
+    for (const auto& op : all) {
+      if (op.kind == RecordingCanvas::OpKind::kText && op.y0 == 462 && op.x0 == 33 &&
+          op.text == s.StatusLine2) {
+        refused = true;
+      }
+      if (refused && op.x0 == 0 && op.y0 == 0 && op.text == "*") break;
+      before_pause.push_back(op);
+    }
+    ASSERT_TRUE(refused);
+    const auto letter = LastDrawOfCell(s, before_pause, 3, 4);
+    EXPECT_EQ(letter.text, " ") << "mouse " << mouse;
+    const auto path = LastDrawOfCell(s, before_pause, 4, 4);
+    EXPECT_EQ(path.text, "Л"_cp) << "mouse " << mouse;
+    EXPECT_NE(path.brush, colors::kMaroon) << "mouse " << mouse;
+    EXPECT_EQ(Shown(2), s.StatusLine2) << "mouse " << mouse;
+  }
+}
+
+// After the computer's move the cursor sits on its new letter, drawn yellow
+// on black: the board redraw writes the marked cell back as the new one.
+TEST_F(InputPins, CursorSitsOnTheComputersLetterYellowOnBlack) {
+  CursorTo(2, 2);
+  Key(VkSpace);
+  ASSERT_FALSE(s.ComputerWords[1].empty());
+  ASSERT_TRUE(BoardGrid::IsInner(s.MarkRow, s.MarkCol));
+  EXPECT_EQ(s.CursorRow, s.MarkRow);
+  EXPECT_EQ(s.CursorCol, s.MarkCol);
+  const auto* cell =
+      hp.canvas.CellAt(layout::CellX(s, s.CursorCol), layout::CellY(s, s.CursorRow));
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->ch, s.Board(s.MarkRow, s.MarkCol));
+  EXPECT_NE(cell->ch, ' ');
+  EXPECT_EQ(cell->font_color, colors::kYellow);
+  EXPECT_EQ(cell->brush, colors::kBlack);
 }
 
 // The mouse mode of a word finished with clicks lasts until a command key:

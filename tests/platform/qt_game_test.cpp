@@ -98,5 +98,21 @@ TEST_F(QtGameTest, AWholeGameWithKeysAndMouse) {
   EXPECT_TRUE(system_.terminated);
 }
 
+// After a new game the start word typed goes to the edit box, replacing the
+// one typed before, and Esc there takes it instead of ending the program.
+TEST_F(QtGameTest, NewGameGivesTheStartWordBoxTheFocus) {
+  for (const QString letter : {"б", "а", "л", "д", "а"}) Key(0, letter);
+  Key(Qt::Key_Return);
+  ASSERT_FALSE(window_.Edit().Visible());
+  Key(Qt::Key_N, QString(QChar(14)), Qt::ControlModifier);
+  ASSERT_TRUE(window_.Edit().Visible());
+  EXPECT_TRUE(window_.Edit().HasFocus());
+  for (const QString letter : {"в", "о", "л"}) Key(0, letter);
+  Key(Qt::Key_Escape);
+  EXPECT_FALSE(system_.terminated);
+  EXPECT_FALSE(window_.Edit().Visible());
+  EXPECT_EQ(State().StartWord, "ВОЛ  "_cp);
+}
+
 }  // namespace
 }  // namespace vorta

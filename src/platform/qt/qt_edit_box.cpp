@@ -37,7 +37,9 @@ void QtEditBox::SetText(const std::string& text) {
 }
 
 void QtEditBox::SetFocus() {
-  if (Visible()) line_->setFocus(Qt::OtherFocusReason);
+  if (!Visible()) return;
+  line_->setFocus(Qt::OtherFocusReason);
+  line_->selectAll();
 }
 
 bool QtEditBox::HasFocus() const {
