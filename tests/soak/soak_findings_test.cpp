@@ -148,22 +148,24 @@ TEST(DictionaryLineOfOtherCharacters, IsNeverPlayed) {
 // start word are no part of the game: the start word is not taken back.
 TEST(TwoPlayersTakeBack, ResumesAtTheLevelAndStopsAtTheStartWord) {
   testing::ScopedWorkDir dir;
-  testing::WriteDictionary(dir.Path() / "VORTAD.TXT", testing::SmallDictionary());
+  testing::WriteDictionary(dir.Path() / "VORTAD.TXT", {Cp("ВОЛК"_cp)});
   testing::GameDriver game;
   game.Create();
   game.TypeText("волна"_cp);
   game.Key(VkReturn, "\r");
-  game.Key('N', "\x0e");  // a new game: Edit1 shown, without the focus
-  ASSERT_TRUE(game.EditVisible());
-  game.Key(VkSpace, " ");  // no start word yet: the computer has no move
+  game.Key(VkSpace, " ");  // ВОЛК
+  game.Key(VkSpace, " ");  // no other word: the game ends
   ASSERT_TRUE(game.State().GameOver);
+  ASSERT_EQ(game.State().WordLength, 2);
   game.Key('D', "\x04");
   game.Key(VkBack, "\b");
   EXPECT_FALSE(game.State().GameOver);
   EXPECT_EQ(game.State().WordLength, 5);
 
-  game.Key(VkSpace, " ");  // a pass of the first side, still on the empty board
-  game.Click(60, 70);      // into Edit1
+  game.Key('N', "\x0e");  // a new game, still with two players
+  ASSERT_TRUE(game.EditHasFocus());
+  game.Click(180, 185);  // the Space button: a pass of the first side on the empty board
+  ASSERT_EQ(game.State().SideToMove, SecondSide);
   game.TypeText("волна"_cp);
   game.Key(VkReturn, "\r");
   ASSERT_EQ(game.State().Board.Row(4), Cp("eВОЛНАe"_cp));
