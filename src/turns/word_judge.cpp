@@ -37,7 +37,9 @@ bool InDictionary(GameState& s, const std::string& word) {
 void Refuse(GameState& s, Platform& p) {
   s.WordAccepted = false;
   s.ShowPlaceHelp = false;
-  ShowStatusLines(s, p.canvas, WordLine(kWordHead, s.WorkWord), kAlreadyPlayed, kBlankLine);
+  // With two players the same side tries again.
+  ShowStatusLines(s, p.canvas, WordLine(kWordHead, s.WorkWord), kAlreadyPlayed,
+                  s.TwoPlayers ? SideToMoveLine(s.SideToMove) : kBlankLine);
   s.LetterPlaced = 0;
   if (s.SoundOn) {
     for (int i = 0; i < kRefusalBeeps; ++i) p.system.Beep();

@@ -105,7 +105,7 @@ TEST_F(TwoPlayersTest, AGameFollowedMoveByMoveAndTakenBackToItsStart) {
   // and the first side is still to move; then ЛЯ.
   PlayWord(3, 6, "Р"_cp, "454636");
   EXPECT_EQ(Lines(s), (std::vector<std::string>{Padded(" Слово ДАР"_cp), Padded(" уже было !"_cp),
-                                                Padded("")}));
+                                                Padded(kFirst)}));
   EXPECT_EQ(s.Board(3, 6), ' ');
   EXPECT_EQ(s.SideToMove, FirstSide);
   Key(VkRight);  // the next input brings the placing lines back
