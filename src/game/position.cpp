@@ -18,27 +18,33 @@ bool IsCapital(char c) {
   return byte >= 0xC0 && byte <= 0xDF;
 }
 
-bool CanMakeGame(const GameState& s, std::string_view cells,
-                 const std::vector<std::string>& played) {
-  if (cells.size() != kCells) return false;
+std::string PositionFault(const GameState& s, std::string_view cells,
+                          const std::vector<std::string>& played) {
+  if (cells.size() != kCells) {
+    return "board: " + std::to_string(cells.size()) + " cells, expected 25";
+  }
   if (!std::all_of(cells.begin(), cells.end(),
                    [](char c) { return c == kEmpty || IsCapital(c); })) {
-    return false;
+    return "board: a cell holds neither a capital letter nor an empty mark";
   }
   if (std::any_of(played.begin(), played.end(), [](const std::string& w) { return w.empty(); })) {
-    return false;
+    return "an empty played word";
   }
   // Each later word fills an empty cell, and the first side has the more
   // of the words given.
   const auto empty = static_cast<std::size_t>(std::count(cells.begin(), cells.end(), kEmpty));
-  return (played.size() + 1) / 2 + empty <= s.PlayerWords.kCapacity;
+  if ((played.size() + 1) / 2 + empty > s.PlayerWords.kCapacity) {
+    return std::to_string(played.size()) + " played words and " + std::to_string(empty) +
+           " empty cells: more than a side's " + std::to_string(s.PlayerWords.kCapacity) + " words";
+  }
+  return {};
 }
 
 }  // namespace
 
-bool OpenPosition(GameState& s, Platform& p, std::string_view cells, const std::string& start_word,
-                  const std::vector<std::string>& played) {
-  if (!CanMakeGame(s, cells, played)) return false;
+std::string OpenPosition(GameState& s, Platform& p, std::string_view cells,
+                         const std::string& start_word, const std::vector<std::string>& played) {
+  if (std::string fault = PositionFault(s, cells, played); !fault.empty()) return fault;
 
   p.edit.Hide();
   for (int r = 2; r <= 6; ++r) {
@@ -71,7 +77,7 @@ bool OpenPosition(GameState& s, Platform& p, std::string_view cells, const std::
   }
   UpdateFullHints(s);
   ClearAndRedraw(s, p.canvas);
-  return true;
+  return {};
 }
 
 }  // namespace vorta

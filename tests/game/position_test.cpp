@@ -28,7 +28,7 @@ TEST_F(PositionTest, OpensTwoPlayersAtThePosition) {
       Cp("....."_cp) + Cp(".К..."_cp) + Cp("БАЛДА"_cp) + Cp("....Р"_cp) + Cp("....."_cp);
   std::string board = cells;
   for (char& c : board) c = c == '.' ? ' ' : c;
-  ASSERT_TRUE(OpenPosition(s, hp.platform, board, Cp("БАЛДА"_cp), {Cp("БАК"_cp), Cp("ДАР"_cp)}));
+  ASSERT_EQ(OpenPosition(s, hp.platform, board, Cp("БАЛДА"_cp), {Cp("БАК"_cp), Cp("ДАР"_cp)}), "");
 
   EXPECT_FALSE(hp.edit.Visible());
   EXPECT_TRUE(s.TwoPlayers);
@@ -45,7 +45,7 @@ TEST_F(PositionTest, OpensTwoPlayersAtThePosition) {
   EXPECT_EQ(hp.canvas.ScreenText(363, 44, 3), Cp("ДАР"_cp));
 
   // An odd number of words: the second side is to move.
-  ASSERT_TRUE(OpenPosition(s, hp.platform, board, "", {Cp("БАК"_cp)}));
+  ASSERT_EQ(OpenPosition(s, hp.platform, board, "", {Cp("БАК"_cp)}), "");
   EXPECT_EQ(s.SideToMove, SecondSide);
   EXPECT_TRUE(s.StartWord.empty());
   EXPECT_TRUE(s.ComputerWords[1].empty());
@@ -55,32 +55,34 @@ TEST_F(PositionTest, OpensTwoPlayersAtThePosition) {
   EXPECT_EQ(s.Board.Row(3), Cp("e К   e"_cp));
 }
 
-// What cannot make a game is refused and changes nothing.
+// What cannot make a game is refused with the reason and changes nothing.
 TEST_F(PositionTest, RefusesWhatCannotMakeAGame) {
   const std::string good = std::string(10, ' ') + Cp("БАЛДА"_cp) + std::string(10, ' ');
   struct Case {
-    const char* name;
     std::string cells;
     std::vector<std::string> played;
+    std::string fault;
   };
+  const std::string bad_cell = "board: a cell holds neither a capital letter nor an empty mark";
   const std::vector<Case> cases = {
-      {"24 cells", good.substr(1), {}},
-      {"26 cells", good + " ", {}},
-      {"a small letter", good.substr(0, 24) + Cp("я"_cp), {}},
-      {"a dot", good.substr(0, 24) + ".", {}},
-      {"a border mark", good.substr(0, 24) + "e", {}},
-      {"an empty word", good, {Cp("БАК"_cp), ""}},
+      {good.substr(1), {}, "board: 24 cells, expected 25"},
+      {good + " ", {}, "board: 26 cells, expected 25"},
+      {good.substr(0, 24) + Cp("я"_cp), {}, bad_cell},
+      {good.substr(0, 24) + ".", {}, bad_cell},
+      {good.substr(0, 24) + "e", {}, bad_cell},
+      {good, {Cp("БАК"_cp), ""}, "an empty played word"},
       // 20 empty cells: the first side could play 20 more words after 5.
-      {"more words than a list holds", good, std::vector<std::string>(9, Cp("БАК"_cp))},
+      {good, std::vector<std::string>(9, Cp("БАК"_cp)),
+       "9 played words and 20 empty cells: more than a side's 24 words"},
   };
   const BoardGrid board = s.Board;
   for (const Case& c : cases) {
-    EXPECT_FALSE(OpenPosition(s, hp.platform, c.cells, "", c.played)) << c.name;
-    EXPECT_FALSE(s.TwoPlayers) << c.name;
-    EXPECT_EQ(s.Board, board) << c.name;
-    EXPECT_TRUE(hp.edit.Visible()) << c.name;
+    EXPECT_EQ(OpenPosition(s, hp.platform, c.cells, "", c.played), c.fault);
+    EXPECT_FALSE(s.TwoPlayers) << c.fault;
+    EXPECT_EQ(s.Board, board) << c.fault;
+    EXPECT_TRUE(hp.edit.Visible()) << c.fault;
   }
-  EXPECT_TRUE(OpenPosition(s, hp.platform, good, "", std::vector<std::string>(8, Cp("БАК"_cp))));
+  EXPECT_EQ(OpenPosition(s, hp.platform, good, "", std::vector<std::string>(8, Cp("БАК"_cp))), "");
 }
 
 }  // namespace

@@ -164,8 +164,9 @@ TEST_F(TwoPlayersTest, AGameFollowedMoveByMoveAndTakenBackToItsStart) {
 TEST_F(TwoPlayersTest, AFullBoardEndsTheGameAndTakingBackResumesIt) {
   const std::string cells =
       Cp(" ОКНО"_cp) + Cp("БАЛДА"_cp) + Cp("ЛАДАН"_cp) + Cp("БАЛДА"_cp) + Cp("ЛАДАН"_cp);
-  ASSERT_TRUE(OpenPosition(s, hp.platform, cells, Cp("ЛАДАН"_cp),
-                           {Cp("ОКНО"_cp), Cp("БАЛ"_cp), Cp("ЛАД"_cp)}));
+  ASSERT_EQ(OpenPosition(s, hp.platform, cells, Cp("ЛАДАН"_cp),
+                         {Cp("ОКНО"_cp), Cp("БАЛ"_cp), Cp("ЛАД"_cp)}),
+            "");
   ASSERT_EQ(s.SideToMove, SecondSide);
   PlayWord(2, 2, "Т"_cp, "222324");
   EXPECT_TRUE(s.GameOver);

@@ -22,7 +22,8 @@ class QtPositionTest : public testing::QtGameFixture {
                               std::string("БАЛДА"_cp) + std::string("    Р"_cp) +
                               std::string(5, ' ');
     opened_ = OpenPosition(form_.State(), platform_, cells, std::string("БАЛДА"_cp),
-                           {std::string("БАК"_cp), std::string("ДАР"_cp)});
+                           {std::string("БАК"_cp), std::string("ДАР"_cp)})
+                  .empty();
   }
   bool opened_ = false;
 };
