@@ -125,24 +125,23 @@ TEST_F(TwoPlayersTest, AGameFollowedMoveByMoveAndTakenBackToItsStart) {
   // BackSpace takes back move after move, passes too, either side's.
   struct Back {
     int side;  // to move afterwards
-    std::vector<std::string_view> first, second;
+    std::vector<std::string> first, second;
     int emptied_row, emptied_col;  // the cell the move filled; 0 for a pass
   };
   const std::vector<Back> backs = {
-      {FirstSide, {"БАК"_cp, "ЛЯ"_cp}, {"ДАР"_cp, "БАЛ"_cp, "ДО"_cp}, 0, 0},
-      {SecondSide, {"БАК"_cp, "ЛЯ"_cp}, {"ДАР"_cp, "БАЛ"_cp}, 3, 5},
-      {FirstSide, {"БАК"_cp}, {"ДАР"_cp, "БАЛ"_cp}, 5, 4},
-      {SecondSide, {"БАК"_cp}, {"ДАР"_cp}, 5, 3},
-      {FirstSide, {"БАК"_cp}, {"ДАР"_cp}, 0, 0},
-      {SecondSide, {"БАК"_cp}, {}, 5, 6},
+      {FirstSide, {Cp("БАК"_cp), Cp("ЛЯ"_cp)}, {Cp("ДАР"_cp), Cp("БАЛ"_cp), Cp("ДО"_cp)}, 0, 0},
+      {SecondSide, {Cp("БАК"_cp), Cp("ЛЯ"_cp)}, {Cp("ДАР"_cp), Cp("БАЛ"_cp)}, 3, 5},
+      {FirstSide, {Cp("БАК"_cp)}, {Cp("ДАР"_cp), Cp("БАЛ"_cp)}, 5, 4},
+      {SecondSide, {Cp("БАК"_cp)}, {Cp("ДАР"_cp)}, 5, 3},
+      {FirstSide, {Cp("БАК"_cp)}, {Cp("ДАР"_cp)}, 0, 0},
+      {SecondSide, {Cp("БАК"_cp)}, {}, 5, 6},
       {FirstSide, {}, {}, 3, 3},
   };
   for (const Back& back : backs) {
     Char(kBackSpace);
     EXPECT_EQ(s.SideToMove, back.side);
-    EXPECT_EQ(Words(s.PlayerWords), std::vector<std::string>(back.first.begin(), back.first.end()));
-    EXPECT_EQ(Words(s.ComputerWords),
-              std::vector<std::string>(back.second.begin(), back.second.end()));
+    EXPECT_EQ(Words(s.PlayerWords), back.first);
+    EXPECT_EQ(Words(s.ComputerWords), back.second);
     EXPECT_EQ(s.PlayerWordCount, static_cast<int>(back.first.size()));
     if (back.emptied_row != 0) EXPECT_EQ(s.Board(back.emptied_row, back.emptied_col), ' ');
     // The columns show the lists as they are now.

@@ -116,7 +116,7 @@ TEST_P(HintColumnFitTest, DrawsOnlyWhatFitsInsideTheFrame) {
   s.HintsSorted = 0;
   DrawBoard(s, hp.canvas);
   ASSERT_EQ(s.HintShown, c.words + 1);
-  const std::string taken("КОТ"_cp);
+  const std::string_view taken = "ЖУК"_cp;
   if (c.taken_back) {
     s.ComputerWords[1] = taken;
     s.SavedBoard = s.Board;
@@ -138,7 +138,7 @@ TEST_P(HintColumnFitTest, DrawsOnlyWhatFitsInsideTheFrame) {
   std::vector<std::string> expected;
   for (int i = 1; i <= c.word_lines; ++i) expected.push_back(word(i));
   if (c.more > 0) expected.push_back(std::string("ещё "_cp) + std::to_string(c.more));
-  if (c.taken_back) expected.push_back(taken);
+  if (c.taken_back) expected.push_back(std::string(taken));
   EXPECT_EQ(lines, expected);
 
   if (c.more > 0) {

@@ -21,10 +21,12 @@ void SetMoves(GameState& s, const std::vector<std::string>& words) {
 
 // Three rounds of two to ten letters: more than the column holds.
 std::vector<std::string> WordsOfEveryLength() {
-  const std::string letters("АБВГДЕЖЗИК"_cp);
+  const std::string_view letters = "АБВГДЕЖЗИК"_cp;
   std::vector<std::string> words;
   for (int round = 0; round < 3; ++round) {
-    for (std::size_t n = 2; n <= letters.size(); ++n) words.push_back(letters.substr(0, n));
+    for (std::size_t n = 2; n <= letters.size(); ++n) {
+      words.push_back(std::string(letters.substr(0, n)));
+    }
   }
   return words;
 }
@@ -45,8 +47,8 @@ TEST(MoveHintColumnTest, WordsOfEveryLengthStayInsideTheFrame) {
   testing::SetUpScreenState(s);
   HeadlessPlatform hp;
   SetMoves(s, WordsOfEveryLength());
-  s.FullHints.moves.insert(s.FullHints.moves.begin(),
-                           Move{std::string("АБВГДЕЖЗИК"_cp), 3, 2, 'x', "32"});
+  const std::string ten = WordsOfEveryLength()[8];
+  s.FullHints.moves.insert(s.FullHints.moves.begin(), Move{ten, 3, 2, 'x', "32"});
 
   DrawMoveHintColumn(s, hp.canvas);
 

@@ -521,18 +521,22 @@ void GameTracker::CheckBoardAgainstWords(const GameState& s,
 }
 
 void GameTracker::CheckGameEnd(const GameState& s, std::vector<std::string>& faults) const {
+  constexpr std::string_view kLine1 = " Конец игры. Выход - Esc. "_cp;
+  constexpr std::string_view kPlayer = " Игрок - букв "_cp;
+  constexpr std::string_view kComputer = " Компьютер - букв "_cp;
+  constexpr std::string_view kFirst = " Первый - букв "_cp;
+  constexpr std::string_view kSecond = " Второй - букв "_cp;
   const std::string player = std::to_string(LetterSum(UsedEntries(s.PlayerWords)));
   const std::string computer = std::to_string(LetterSum(UsedEntries(s.ComputerWords)));
-  std::string line2 = std::string(" Игрок - букв "_cp) + player + " .       ";
-  std::string line3 = std::string(" Компьютер - букв "_cp) + computer + " .     ";
+  std::string line2 = std::string(kPlayer) + player + " .       ";
+  std::string line3 = std::string(kComputer) + computer + " .     ";
   if (s.TwoPlayers) {
-    line2 = std::string(" Первый - букв "_cp) + player + " .";
-    line3 = std::string(" Второй - букв "_cp) + computer + " .";
+    line2 = std::string(kFirst) + player + " .";
+    line3 = std::string(kSecond) + computer + " .";
     line2.resize(26, ' ');
     line3.resize(26, ' ');
   }
-  if (s.StatusLine1 != " Конец игры. Выход - Esc. "_cp || s.StatusLine2 != line2 ||
-      s.StatusLine3 != line3) {
+  if (s.StatusLine1 != kLine1 || s.StatusLine2 != line2 || s.StatusLine3 != line3) {
     faults.push_back("the game ended without the letter counts " + player + " and " + computer);
   }
 }
