@@ -7,17 +7,12 @@
 #include <cstdio>
 #include <numbers>
 
+#include "platform/beep_sound.h"
+
 namespace vorta {
 namespace {
 
-constexpr double kToneHz = 880.0;
-constexpr double kToneSeconds = 0.08;
-constexpr double kFadeSeconds = 0.005;  // no click at either end
-constexpr double kGapSeconds = 0.07;
-constexpr double kGroupGapSeconds = 0.18;
-constexpr double kAmplitude = 0.3;
-// Beeps asked for closer together than this belong to one group.
-constexpr auto kGroupWindow = std::chrono::milliseconds(50);
+using namespace beep_sound;
 
 int Samples(double seconds) { return static_cast<int>(seconds * PulseBeeper::kRate); }
 

@@ -73,7 +73,7 @@ void QtCanvas::SetDeviceRatio(qreal ratio) {
 
 QFont QtCanvas::FontFor(const std::string& name, int points) {
   // Pixel sizes keep the text grid independent of the display's DPI.
-  const int pixels = std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0)));
+  const int pixels = std::max(1, PixelSizeForPoints(points));
   QFont font(FamilyFor(name));
   font.setStyleHint(QFont::TypeWriter);
   font.setFixedPitch(true);
