@@ -8,6 +8,8 @@
 #include "app/command_line.h"
 #include "app/dictionary_location.h"
 #include "form/game_form.h"
+#include "game/position.h"
+#include "input/commands.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_system.h"
 #include "platform/qt/qt_window.h"
@@ -53,6 +55,18 @@ int main(int argc, char* argv[]) {
 
   window.Create();
   if (window.Terminated()) return 0;
+  // A given position or two-player mode is set up before the window shows,
+  // so the first paint already has it.
+  if (!command_line.position.empty()) {
+    const std::string fault = vorta::OpenPosition(form.State(), platform, command_line.position,
+                                                  command_line.start_word, command_line.played);
+    if (!fault.empty()) {
+      std::cerr << "vorta: " << fault << "\n";
+      return vorta::kExitUsage;
+    }
+  } else if (command_line.two_players) {
+    vorta::SwitchTwoPlayers(form.State(), platform);
+  }
   window.show();
   const int status = QApplication::exec();
   // Gone from the screen before anything is torn down.

@@ -7,6 +7,7 @@
 #include "dictionary/dictionary_file.h"
 #include "state/board.h"
 #include "state/move_hints.h"
+#include "state/played_move.h"
 #include "state/word_list.h"
 
 namespace vorta {
@@ -146,6 +147,14 @@ struct GameState {
 
   // The player's switch to the full hints, with what they show.
   MoveHints FullHints;
+
+  // Two sides at the board and no computer: each side's move is entered in
+  // turn, the first side's words in PlayerWords, the second's in
+  // ComputerWords.
+  bool TwoPlayers = false;
+  int SideToMove = FirstSide;
+  // The moves of the game so far, oldest first, in either mode.
+  std::vector<PlayedMove> MoveHistory;
 };
 
 }  // namespace vorta

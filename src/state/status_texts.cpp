@@ -1,6 +1,9 @@
 #include "state/status_texts.h"
 
+#include <string>
+
 #include "platform/cp1251.h"
+#include "state/played_words.h"
 
 namespace vorta {
 namespace {
@@ -45,8 +48,39 @@ void SetIntroLines(GameState& s) {
   SetStatusLines(s, kIntroLine1, kIntroLine2, kIntroLine3);
 }
 
+namespace {
+
+// A side's head and its letter count, filled with blanks to 26 characters.
+std::string SideLettersLine(int side, int letters) {
+  std::string line(side == SecondSide ? kSecondLettersHead : kFirstLettersHead);
+  line += std::to_string(letters) + " .";
+  if (line.size() < 26) line.append(26 - line.size(), ' ');
+  return line;
+}
+
+void SetSideLetterLines(GameState& s, std::string_view line1) {
+  SetStatusLines(s, line1, SideLettersLine(FirstSide, LetterCount(s.PlayerWords)),
+                 SideLettersLine(SecondSide, LetterCount(s.ComputerWords)));
+}
+
+}  // namespace
+
 void SetPlacingHelp(GameState& s) {
+  if (s.TwoPlayers) return SetSideLetterLines(s, SideToMoveLine(s.SideToMove));
   SetStatusLines(s, kPlacingLine1, kPlacingLine2, TakeBackLine(s));
+}
+
+std::string_view SideToMoveLine(int side) {
+  return side == SecondSide ? kSecondToMoveLine : kFirstToMoveLine;
+}
+
+void SetGameEndLines(GameState& s) {
+  if (s.TwoPlayers) return SetSideLetterLines(s, kGameOverLine1);
+  SetStatusLines(s, kGameOverLine1,
+                 std::string(kPlayerLettersHead) + std::to_string(LetterCount(s.PlayerWords)) +
+                     std::string(kPlayerLettersTail),
+                 std::string(kComputerLettersHead) + std::to_string(LetterCount(s.ComputerWords)) +
+                     std::string(kComputerLettersTail));
 }
 
 }  // namespace vorta

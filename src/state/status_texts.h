@@ -72,6 +72,14 @@ inline constexpr std::string_view kPlayerLettersTail = " .       ";
 inline constexpr std::string_view kComputerLettersHead = " Компьютер - букв "_cp;
 inline constexpr std::string_view kComputerLettersTail = " .     ";
 
+// Two players: whose move it is, and each side's letters so far (also at
+// the end of their game).
+inline constexpr std::string_view kFirstToMoveLine = " Ход первого. Пас- пробел "_cp;
+inline constexpr std::string_view kSecondToMoveLine = " Ход второго. Пас- пробел "_cp;
+inline constexpr std::string_view kFirstLettersHead = " Первый - букв "_cp;
+inline constexpr std::string_view kSecondLettersHead = " Второй - букв "_cp;
+static_assert(kFirstToMoveLine.size() == 26 && kSecondToMoveLine.size() == 26);
+
 // The calibration at start-up.
 inline constexpr std::string_view kPleaseWait = " Пожалуйста подождите...  "_cp;
 
@@ -92,7 +100,14 @@ std::string NoDictLine1(std::string_view file);
 void SetIntroLines(GameState& s);
 
 // The instructions for placing a letter; the third line offers the take-back
-// while it is allowed.
+// while it is allowed. With two players: whose move it is and both sides'
+// letters so far.
 void SetPlacingHelp(GameState& s);
+
+// The line that says whose move it is, with two players.
+std::string_view SideToMoveLine(int side);
+
+// The end of the game: its first line, then both sides' letter counts.
+void SetGameEndLines(GameState& s);
 
 }  // namespace vorta

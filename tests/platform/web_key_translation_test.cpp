@@ -42,6 +42,7 @@ TEST(WebKeyTranslation, KeysBecomeTheDesktopsCodesAndCharacters) {
       {{"Backspace", "Backspace", false, true}, VkBack, "\x7F"},
       {{" ", "Space"}, VkSpace, " "},
       {{"Tab", "Tab"}, VkTab, ""},
+      {{"Tab", "Tab", true}, VkShiftTab, ""},
       {{"ArrowLeft", "ArrowLeft"}, VkLeft, ""},
       {{"ArrowDown", "ArrowDown"}, VkDown, ""},
       {{"Shift", "ShiftLeft", true}, VkShift, ""},

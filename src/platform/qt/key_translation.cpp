@@ -57,7 +57,8 @@ int VirtualKeyFor(const QKeyEvent& event) {
   const int key = event.key();
   switch (key) {
     case Qt::Key_Backspace: return VkBack;
-    case Qt::Key_Tab: return VkTab;
+    case Qt::Key_Tab: return event.modifiers() & Qt::ShiftModifier ? VkShiftTab : VkTab;
+    case Qt::Key_Backtab: return VkShiftTab;
     case Qt::Key_Return:
     case Qt::Key_Enter: return VkReturn;
     case Qt::Key_Shift: return VkShift;

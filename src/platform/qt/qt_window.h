@@ -69,6 +69,8 @@ class QtWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Tab and Shift+Tab are the game's keys, not focus moves.
+  bool focusNextPrevChild(bool) override { return false; }
 
  private:
   enum class Queued { kRefuse, kHold, kDrop };

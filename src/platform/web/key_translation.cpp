@@ -59,6 +59,7 @@ int FunctionKeyNumber(std::string_view key) {
 }  // namespace
 
 int VirtualKeyForBrowserKey(const BrowserKey& key) {
+  if (key.key == "Tab" && key.shift) return VkShiftTab;
   for (const auto& [name, code] : kNamedKeys) {
     if (key.key == name) return code;
   }

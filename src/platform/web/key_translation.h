@@ -18,7 +18,8 @@ struct BrowserKey {
 
 // The key-down code of a key, numbered as the original toolkit's virtual
 // keys, as the desktop window gives them: 65..90 for the letter keys by their
-// place on the keyboard, whatever the layout; 0 for a key without one.
+// place on the keyboard, whatever the layout, and VkShiftTab for Shift+Tab;
+// 0 for a key without one.
 int VirtualKeyForBrowserKey(const BrowserKey& key);
 
 // The Windows-1251 characters a key types, as on the desktop: none with Alt

@@ -352,9 +352,10 @@ var VortaPage = (function () {
   function pressListedKey(button) {
     beeper.unlock();
     if (ended || !started || busy()) return;
+    const shift = button.dataset.shift === "1";
     const ctrl = button.dataset.ctrl === "1";
     push({ kind: Event.key, input: true, key: button.dataset.key, code: button.dataset.code || "",
-           modifiers: ctrl ? 2 : 0 });
+           modifiers: (shift ? 1 : 0) | (ctrl ? 2 : 0) });
   }
 
   // ---- Edit1.
