@@ -14,6 +14,11 @@ packages=(
   dict-freedict-swe-rus
   desktop-file-utils dpkg-dev
   libpulse-dev pulseaudio appstream lintian
+  # The web page: Emscripten, the font cut and compressed, and a headless
+  # browser for its tests.
+  emscripten python3-fonttools python3-brotli
+  chromium chromium-driver python3-selenium
+  xvfb python3-xlib
 )
 
 missing=()
