@@ -683,8 +683,10 @@ How it was derived (tools/make_dictionary.py, run again to reproduce it):
 lemmas that OpenCorpora tags as common nouns in the nominative (singular,
 or plural for plural-only nouns) that hunspell-ru spells or WikDict lists
 as a noun, the informal ones among them only when WikDict lists them, the
-words OpenCorpora does not know that hunspell-ru declines as nouns, and a
-reviewed list of words of today, most of them listed by WikDict; names,
+words OpenCorpora does not know that hunspell-ru declines as nouns, and
+three reviewed lists (tools/dictionary/): everyday nouns of today that the
+sources lack, OpenCorpora nouns no second source spells that a reading
+found everyday, and things usually named in the plural; names,
 places, abbreviations and words born of them, archaic, erroneous and
 slang forms, offensive words, plurals of listed singulars, adjectives in
 the plural, three-letter words few players know and a reviewed list of
