@@ -144,6 +144,8 @@ struct GameState {
   TextFile DictFile;
   std::string DictionaryName = "VORTAD.TXT";
   bool DictionaryMissing = false;
+  // The web page: its own credit line, and no command line to point to.
+  bool InBrowser = false;
 
   // The player's switch to the full hints, with what they show.
   MoveHints FullHints;
