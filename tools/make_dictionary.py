@@ -100,12 +100,21 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DEFAULT_OUTPUT = os.path.join(ROOT, "data", "VORTAD.TXT")
 DEFAULT_NOTICE = os.path.join(ROOT, "data", "VORTAD.NOTICE.txt")
 KNOWN_WORDS = os.path.join(ROOT, "tools", "dictionary", "known_words.txt")
+# Reviewed lists: today's everyday nouns the sources leave out, plurals of
+# things usually named in the plural, and OpenCorpora nouns no second
+# source spells that a reading found everyday.
+MODERN_WORDS = os.path.join(ROOT, "tools", "dictionary", "modern_words.txt")
+PLURAL_NAMES = os.path.join(ROOT, "tools", "dictionary", "plural_names.txt")
+CONFIRMED_NOUNS = os.path.join(ROOT, "tools", "dictionary",
+                               "confirmed_nouns.txt")
 FETCH = os.path.join(ROOT, "scripts", "fetch-npm-package.sh")
 DEFAULT_CACHE = os.path.join(
     os.environ.get("XDG_CACHE_HOME") or os.path.expanduser("~/.cache"),
     "vorta")
 
 RUSSIAN_LOWER = re.compile("[а-яё]+")
+# The rule that leaves out a noun only OpenCorpora knows.
+NO_SECOND_SOURCE = "not spelled by hunspell-ru nor listed by WikDict"
 
 # OpenCorpora grammemes that put a lemma out, by the rule they stand for.
 INFORMAL = frozenset({"informal and slang"})
@@ -146,10 +155,10 @@ OFFENSIVE = re.compile(r"""
 DENIED = frozenset("""
     аз аи га ер эр эф юз юс мю ям шу
     ага аир ара арт асс ахи баз баш бей бек бел бод бон бош буж вод
-    гак гем гик гит гуд дек див дон еры жом жор жох зав зам зет зык иже
+    гак гем гит гуд дек див дон еры жом жор жох зав зам зет зык иже
     кап кат ква кеб кед кош кус лаг лаж лат лей лет лея лиф лор лох луб лье
-    ляд ляп мыт неф ник нит ном обо одр орт ост охи пак пал пек пос пук
-    пыж пэр рез рей рцы рым рюш сак сап сип тал тат тег тес тис той тол топ
+    ляд ляп мыт неф нит ном обо одр орт ост охи пак пал пек пос пук
+    пыж пэр рез рей рцы рым рюш сак сап сип тал тат тес тис той тол
     тор тук тут туф тын тяж удэ уза унт фаг фай фал фат фок фот фра фру хаз
     хер цуг чал чес чет чох щур экс экю эрг эре эфа юра юрт яга ямс ярь
     зуда чина шпор ярок скал стен спой стер скуп сыта паря тала тата шара
@@ -176,7 +185,8 @@ ACRONYMS = frozenset("""
 PLURAL_ONLY = frozenset("деньги шашки прения опилки кеды вьетнамки лосины".split())
 
 # Plural-only nouns whose sense their singular lacks: they stay although
-# they read as the plural of a listed noun (ЧАСЫ the clock, not hours).
+# they read as the plural of a listed noun (ЧАСЫ the clock, not hours), and
+# adjectives in the plural that name a payment (ЧАЕВЫЕ, ОТПУСКНЫЕ).
 PLURAL_SENSE = frozenset("""
     весы виски выборы деньги духи кадры классики козлы куранты мощи нарды
     очки бриджи плавки трусы шашки сливки опилки прения проводы мурашки
@@ -184,39 +194,13 @@ PLURAL_SENSE = frozenset("""
     плечики вьетнамки суши счеты лосины
     данные наличные суточные чаевые подъемные позывные озимые яровые
     зерновые месячные авторские наградные представительские
+    отпускные командировочные сверхурочные декретные
+    выходные брусья апартаменты сланцы права
 """.split())
 
 # The names of the seven notes: OpenCorpora files most of them as other
 # words (ДО the preposition, ЛЯ, СИ), yet every player knows them.
 NOTES = frozenset("до ре ми фа соль ля си".split())
-
-# Today's words no tagged source has yet, reviewed.  MODERN: those that
-# WikDict gives as the translation of a noun (the generator checks it);
-# UNLISTED: everyday ones no source lists.
-MODERN = frozenset("""
-    селфи флешка капучино эспрессо смузи дрон мем кроссовка вебкамера
-    хештег подкаст электросамокат чизкейк тирамису маффин капкейк круассан
-    латте мохито тату пилатес леггинсы клатч лайфхак квест квиз
-    криптовалюта биткойн блокчейн вебинар видеозвонок беспилотник
-    автомойка лонгборд хостел стейк васаби киноа тофу хумус фалафель
-    руккола моцарелла рикотта фета песто веган фастфуд гипермаркет
-    гипсокартон дартс имейл судоку степлер шуруповерт саморез беруши
-    мусорка поворотник барбершоп бариста брускетта булгур гуакамоле личи
-    маракуйя орегано сомелье тако фондю хачапури цукини баклава долма
-    тхэквондо триатлон айкидо воркаут хакатон фейк супергерой экзопланета
-    кибератака мелатонин эндорфин кортизол липосакция веганство кикер
-    бонсай вувузела хиджаб ниндзя йети эмодзи
-""".split())
-UNLISTED = frozenset("""
-    фитнес ланч роутер чипсы мультиварка кофемашина видеорегистратор
-    каршеринг маркетплейс бургер ролл худи свитшот бейсболка
-    барсетка стикер аватарка никнейм фриланс фрилансер кэшбэк промокод
-    видеочат шиномонтаж автосервис гидроцикл наггетс сашими маскарпоне
-    аэрогриль хлебопечка термокружка ланчбокс детокс фудкорт тимбилдинг
-    коворкинг мессенджер стрим гироскутер парктроник электрочайник кулер
-    американо фреш слипоны токен майнинг чатбот тюнинг небулайзер сыроед
-    блинница йогуртница
-""".split())
 
 # Everyday five-letter words the ranking leaves low (МЕСЯЦ shares its forms
 # with an abbreviation): start words whatever their score.
@@ -290,11 +274,15 @@ def nominative(tag):
             and ("sing" in grammemes or "Pltm" in grammemes))
 
 
-def substantivised(tag):
-    """An adjective's masculine nominative that OpenCorpora marks as also
-    used as a noun (Subx: БОЛЬНОЙ, ДЕЖУРНЫЙ), pronouns apart."""
+def substantivised(index, tag):
+    """The masculine nominative of an adjective (its lemma) or of a
+    participle (a form of its verb) that OpenCorpora marks as also used as
+    a noun (Subx: БОЛЬНОЙ, ДЕЖУРНЫЙ, ЗАВЕДУЮЩИЙ, ОБВИНЯЕМЫЙ), pronouns
+    apart."""
     grammemes = set(tag.replace(" ", ",").split(","))
-    return ({"ADJF", "Subx", "masc", "sing", "nomn"} <= grammemes
+    return ({"Subx", "masc", "sing", "nomn"} <= grammemes
+            and ((index == 0 and "ADJF" in grammemes)
+                 or ("PRTF" in grammemes and "inan" not in grammemes))
             and not grammemes & {"Apro", "Fixd"})
 
 
@@ -319,7 +307,7 @@ def select_nouns(morph, spelled, listed):
     thing (ЧАТ, ФОТКА).  A second source has to know the word: hunspell-ru
     spells it, or WikDict lists it as a noun."""
     found = morph.forms(lambda p, i: nominative(morph.tag(p, i))
-                        or (i == 0 and substantivised(morph.tag(p, i))))
+                        or substantivised(i, morph.tag(p, i)))
     for w in PLURAL_ONLY:
         found.setdefault(w, []).append("NOUN,Pltm plur,nomn")
     kept, reasons = set(), collections.defaultdict(set)
@@ -349,8 +337,7 @@ def select_nouns(morph, spelled, listed):
         elif w in DENIED:
             reasons.setdefault("denied by name", set()).add(w)
         elif w not in spelled and w not in listed:
-            reasons.setdefault("not spelled by hunspell-ru nor listed by "
-                               "WikDict", set()).add(w)
+            reasons.setdefault(NO_SECOND_SOURCE, set()).add(w)
         else:
             final.add(w)
     informal = (informal - plain) & final
@@ -696,8 +683,10 @@ How it was derived (tools/make_dictionary.py, run again to reproduce it):
 lemmas that OpenCorpora tags as common nouns in the nominative (singular,
 or plural for plural-only nouns) that hunspell-ru spells or WikDict lists
 as a noun, the informal ones among them only when WikDict lists them, the
-words OpenCorpora does not know that hunspell-ru declines as nouns, and a
-reviewed list of words of today, most of them listed by WikDict; names,
+words OpenCorpora does not know that hunspell-ru declines as nouns, and
+three reviewed lists (tools/dictionary/): everyday nouns of today that the
+sources lack, OpenCorpora nouns no second source spells that a reading
+found everyday, and things usually named in the plural; names,
 places, abbreviations and words born of them, archaic, erroneous and
 slang forms, offensive words, plurals of listed singulars, adjectives in
 the plural, three-letter words few players know and a reviewed list of
@@ -745,23 +734,116 @@ def read_list(path):
         return []
 
 
-def modern_words(morph, nouns, listed):
-    """The reviewed today's words: those WikDict lists (MODERN) and the few
-    no source has (UNLISTED).  Each must be new and no other part of speech
-    or case form in OpenCorpora, so a review slip cannot let in a form."""
-    bad = []
-    for w in sorted(MODERN | UNLISTED):
-        if w in nouns:
-            bad.append(w + " (already in)")
-        elif w in MODERN and w not in listed:
-            bad.append(w + " (not in WikDict)")
-        elif any(not morph.tag(p, i).startswith("NOUN")
-                 for _, p, i in morph.parses_yo(w)):
-            bad.append(w + " (read as another part of speech)")
+def read_words(path):
+    """A reviewed word list: one word a line, "#" starts a comment, Ё as
+    written (kept as Е).  A line that is not one Russian word, or a word
+    listed twice, is an error: a slip in the list must not pass unseen."""
+    words, seen, bad = [], set(), []
+    try:
+        with open(path, encoding="utf-8") as f:
+            lines = f.read().splitlines()
+    except (OSError, UnicodeDecodeError) as e:
+        sys.exit("make_dictionary: cannot read %s: %s" % (path, e))
+    for number, line in enumerate(lines, 1):
+        text = line.split("#", 1)[0].strip()
+        if not text:
+            continue
+        if not RUSSIAN_LOWER.fullmatch(text):
+            bad.append("line %d: %r" % (number, text))
+            continue
+        w = norm(text)
+        if w in seen:
+            bad.append("line %d: %s again" % (number, w))
+        seen.add(w)
+        words.append(w)
     if bad:
-        sys.exit("make_dictionary: reviewed today's words to fix: "
-                 + ", ".join(bad))
-    return MODERN | UNLISTED
+        sys.exit("make_dictionary: %s: %s" % (path, "; ".join(bad)))
+    return words
+
+
+# Parts of speech a reviewed noun may also read as in OpenCorpora: nouns
+# (a borrowed word often reads as a case form of a rare one: КАРБОНАРА of
+# карбонар), full adjectives in the nominative (an adjective used as a
+# noun: БОЛЬНИЧНЫЙ, ПЕРЕГОВОРНАЯ) and short forms, which a noun's spelling
+# often happens to share (БАСИСТ, ПИТА).
+NOUN_LIKE = frozenset("NOUN ADJF PRTF ADJS PRTS".split())
+
+
+def dictionary_form(morph, word):
+    """Whether OpenCorpora's readings leave a reviewed word a noun: none of
+    them a verb form, an adverb, a pronoun, a numeral or a function word,
+    and, if it reads as a full adjective, a nominative among those readings."""
+    adjective = nominative = False
+    for _, p, i in morph.parses_yo(word):
+        grammemes = set(morph.tag(p, i).replace(" ", ",").split(","))
+        if not grammemes & NOUN_LIKE:
+            return False
+        if grammemes & {"ADJF", "PRTF"}:
+            adjective = True
+            nominative = nominative or "nomn" in grammemes
+    return nominative or not adjective
+
+
+def check_reviewed(morph, lists, known):
+    """The reviewed lists, {file: words}: no word in two of them, none that
+    the rules for every word put out (offensive, an acronym, denied by
+    name), none that OpenCorpora reads as another part of speech or a case
+    form, and no three-letter word that the known words lack (the computer
+    plays every three-letter word)."""
+    bad, where = [], {}
+    for path, words in lists.items():
+        name = os.path.basename(path)
+        for w in words:
+            if w in where:
+                bad.append("%s (in %s and %s)" % (w, where[w], name))
+                continue
+            where[w] = name
+            if OFFENSIVE.search(w):
+                bad.append("%s (offensive)" % w)
+            elif w in ACRONYMS:
+                bad.append("%s (born of an abbreviation)" % w)
+            elif w in DENIED:
+                bad.append("%s (denied by name)" % w)
+            elif not dictionary_form(morph, w):
+                bad.append("%s (read as another part of speech or a case "
+                           "form)" % w)
+            elif len(w) == 3 and w not in known:
+                bad.append("%s (three letters, not in the known words)" % w)
+    if bad:
+        sys.exit("make_dictionary: reviewed words to fix: " + ", ".join(bad))
+
+
+def check_plural_names(morph, words):
+    """Each word of the plural names reads as a nominative plural, or, where
+    OpenCorpora does not know it, ends as one."""
+    bad = []
+    for w in words:
+        tags = [morph.tag(p, i) for _, p, i in morph.parses_yo(w)]
+        plural = (any({"plur", "nomn"} <= set(t.replace(" ", ",").split(","))
+                      for t in tags) if tags else w[-1] in "ыи")
+        if not plural:
+            bad.append(w)
+    if bad:
+        sys.exit("make_dictionary: plural names that are not plurals: %s"
+                 % " ".join(bad))
+
+
+def write_unconfirmed(args, words, confirmed, credit, morph):
+    """The OpenCorpora nouns no second source spells, most familiar first,
+    with the counts the ranking uses (forms in the corpus, credited counts
+    in the fortunes and in mueller7), "+" marking those the reviewed list
+    takes: what the review of that list reads."""
+    fortunes = credited(fortunes_counts(args.fortunes), credit, words)
+    mueller = credited(read_mueller(args.mueller)[0], credit, words)
+    corpus = corpus_forms(morph, words)
+    scores = familiarity(words, fortunes, corpus, mueller, {})
+    with open(args.unconfirmed, "w", encoding="utf-8") as f:
+        f.write("# word, familiarity, corpus forms, fortunes, mueller7; "
+                "+ taken by %s\n" % os.path.basename(args.confirmed))
+        for w in by_frequency(words, scores):
+            f.write("%s%s\t%.2f\t%d\t%.1f\t%.1f\n"
+                    % ("+" if w in confirmed else "", w, scores[w],
+                       corpus.get(w, 0), fortunes.get(w, 0), mueller.get(w, 0)))
 
 
 def read_known(path):
@@ -794,22 +876,46 @@ def build(args, log):
              if len(w) > 3 and w not in DENIED and w not in ACRONYMS
              and not OFFENSIVE.search(w) and not morph.parses_yo(w)}
     nouns |= alone
-    modern = modern_words(morph, nouns, listed)
-    nouns |= modern | NOTES
+    # The reviewed lists: today's words and the OpenCorpora nouns no second
+    # source spells are taken; plurals of things usually named in the
+    # plural are taken and kept beside their singular.
+    known = read_known(args.known)
+    modern = read_words(args.modern)
+    plural_names = read_words(args.plural_names)
+    confirmed = read_words(args.confirmed)
+    check_reviewed(morph, {args.modern: modern, args.plural_names: plural_names,
+                           args.confirmed: confirmed}, known)
+    check_plural_names(morph, plural_names)
+    unconfirmed = set(dropped.get(NO_SECOND_SOURCE, ()))
+    left_out = set().union(*dropped.values())
+    credit = Credit(morph)
+    if args.unconfirmed:
+        write_unconfirmed(args, unconfirmed, set(confirmed), credit, morph)
+    stale = ["%s (taken by the sources)" % w for w in modern if w in nouns]
+    stale += ["%s (not an OpenCorpora noun left out for want of a second "
+              "source)" % w for w in confirmed if w not in unconfirmed]
+    if stale:
+        sys.exit("make_dictionary: reviewed words to fix: " + ", ".join(stale))
+    modern, plural_names, confirmed = map(set, (modern, plural_names, confirmed))
+    reviewed = modern | plural_names | confirmed
+    dropped = {rule: words - reviewed for rule, words in dropped.items()}
+    nouns |= reviewed | NOTES
     # The computer may play every three-letter word, so only known ones
     # stay; before the plurals go, so that КЕДЫ stays when КЕД is out.
-    known = read_known(args.known)
     unknown3 = {w for w in nouns if len(w) == 3 and w not in known}
     if unknown3:
         dropped["three letters, not in the known words"] = unknown3
     nouns -= unknown3
     nouns, plurals = drop_plurals(morph, nouns)
     dropped.update(plurals)
+    lost = sorted((modern | confirmed | plural_names) - nouns)
+    if lost:
+        sys.exit("make_dictionary: reviewed words that read as plurals of "
+                 "listed singulars: " + " ".join(lost))
     strays = sorted(known - nouns)
     if strays:
         sys.exit("make_dictionary: %s lists words that are not in the list: %s"
                  % (args.known, " ".join(strays)))
-    credit = Credit(morph)
     fortunes = credited(fortunes_counts(args.fortunes), credit, nouns)
     general, special = read_mueller(args.mueller)
     mueller = credited(general, credit, nouns)
@@ -821,11 +927,19 @@ def build(args, log):
     lines, zones = layout(sorted(nouns), scores, known)
     sources = {"informal or slang in OpenCorpora, listed by WikDict": informal,
                "OpenCorpora and WikDict, not hunspell-ru":
-                   {w for w in nouns - informal - alone - modern - NOTES
+                   {w for w in nouns - informal - alone - reviewed - NOTES
                     if w not in spelled},
-               "reviewed today's words listed by WikDict": MODERN & nouns,
-               "reviewed today's words no source lists": UNLISTED & nouns,
-               "hunspell-ru alone (no reading in OpenCorpora)": alone & nouns}
+               "hunspell-ru alone (no reading in OpenCorpora)": alone & nouns,
+               "reviewed today's words, listed by WikDict": modern & set(listed),
+               "reviewed today's words, OpenCorpora nouns no second source "
+               "spells": modern & unconfirmed,
+               "reviewed today's words, left out by a tag or rule":
+                   (modern - set(listed) - unconfirmed) & (left_out | spelled),
+               "reviewed today's words no source lists":
+                   modern - set(listed) - unconfirmed - left_out - spelled,
+               "reviewed OpenCorpora nouns no second source spells": confirmed,
+               "reviewed plurals of things usually named in the plural":
+                   plural_names & nouns}
     return [w.upper() for w in lines], zones, dropped, sources, morph
 
 
@@ -906,6 +1020,17 @@ def main(argv=None):
                     help="folder of the freedict-XXX-rus.dict.dz files")
     ap.add_argument("--known", default=KNOWN_WORDS,
                     help="reviewed list of the short words players know")
+    ap.add_argument("--modern", default=MODERN_WORDS,
+                    help="reviewed list of today's everyday nouns")
+    ap.add_argument("--plural-names", default=PLURAL_NAMES,
+                    help="reviewed list of things usually named in the plural")
+    ap.add_argument("--confirmed", default=CONFIRMED_NOUNS,
+                    help="reviewed list of OpenCorpora nouns no second "
+                         "source spells")
+    ap.add_argument("--unconfirmed", default=None, metavar="FILE",
+                    help="write the OpenCorpora nouns left out for want of "
+                         "a second source, with their counts, to FILE for "
+                         "review")
     ap.add_argument("--az", default=None,
                     help="the az tarball (default: fetched into --cache)")
     ap.add_argument("--cache", default=DEFAULT_CACHE,

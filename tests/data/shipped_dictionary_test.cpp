@@ -142,7 +142,8 @@ TEST(ShippedDictionaryTest, KnowsTheNounsPlayersExpect) {
         "ЗАЯЦ"_cp,     "ВЕТЕР"_cp,    "ПЕНЬ"_cp,                      // fleeting vowel
         "КАШЕЛЬ"_cp,   "КОРАБЛЬ"_cp,  "ЖУРАВЛЬ"_cp,                   // masculine in -ь
         "ЖИВОТНОЕ"_cp, "СТОЛОВАЯ"_cp, "УЧЕНЫЙ"_cp,  "БОЛЬНОЙ"_cp,     // adjective as noun
-        "ЧАСЫ"_cp,     "ОЧКИ"_cp,     "ДАННЫЕ"_cp,  "СУШИ"_cp,        // plural with a sense of its own
+        "ЧАСЫ"_cp,     "ОЧКИ"_cp,     "ДАННЫЕ"_cp,  "СУШИ"_cp,
+        "ПРАВА"_cp,    "ВЫХОДНЫЕ"_cp, "СЛАНЦЫ"_cp,  "БРУСЬЯ"_cp,      // plural with a sense of its own
         "ШИРМА"_cp,    "ГАНТЕЛЬ"_cp,  "ГЕТРА"_cp,   "ТАПОЧКА"_cp,
         "ГАЛОША"_cp,   "ШПРОТ"_cp,                                    // singular of a dropped plural
         "ДО"_cp,       "РЕ"_cp,       "МИ"_cp,      "ФА"_cp,
@@ -155,12 +156,23 @@ TEST(ShippedDictionaryTest, KnowsTodaysWords) {
   for (const std::string_view w :
        {"ЧАТ"_cp,   "СЕЛФИ"_cp,  "ФЛЕШКА"_cp, "БАНКОМАТ"_cp, "ГАМБУРГЕР"_cp, "КАПУЧИНО"_cp,
         "ЭСПРЕССО"_cp, "ФИТНЕС"_cp, "ЛАНЧ"_cp, "ПОПКОРН"_cp, "МЮСЛИ"_cp, "СМУЗИ"_cp,
-        "РОУТЕР"_cp, "ДРОН"_cp, "ЛАЙК"_cp, "МЕМ"_cp}) {
+        "РОУТЕР"_cp, "ДРОН"_cp, "ЛАЙК"_cp, "МЕМ"_cp,
+        // one or two of each domain of everyday life
+        "СМАРТФОН"_cp, "ВАЙФАЙ"_cp, "СТРИМ"_cp, "ХЕШТЕГ"_cp, "ДЕДЛАЙН"_cp, "КОВОРКИНГ"_cp,
+        "КЭШБЭК"_cp, "ПРОМОКОД"_cp, "МАРКЕТПЛЕЙС"_cp, "ПОСТАМАТ"_cp, "КАРШЕРИНГ"_cp,
+        "ЭЛЕКТРОСАМОКАТ"_cp, "МУЛЬТИВАРКА"_cp, "КОФЕМАШИНА"_cp, "ШАУРМА"_cp, "ЧИЗКЕЙК"_cp,
+        "КРОССФИТ"_cp, "ХУДИ"_cp, "СВИТШОТ"_cp, "БАРБЕРШОП"_cp, "САНИТАЙЗЕР"_cp,
+        "ПОДГУЗНИК"_cp, "СЕРИАЛ"_cp, "ХОСТЕЛ"_cp, "ДОМАШКА"_cp, "УДАЛЕНКА"_cp}) {
     EXPECT_TRUE(ShippedWords().contains(std::string(w))) << Cp1251ToUtf8(w) << " missing";
   }
   // Things usually named in the plural: at least one of the two forms.
   const std::pair<std::string_view, std::string_view> either[] = {
-      {"КЕД"_cp, "КЕДЫ"_cp}, {"ЧИПС"_cp, "ЧИПСЫ"_cp}, {"КРОССОВКА"_cp, "КРОССОВКИ"_cp}};
+      {"КЕД"_cp, "КЕДЫ"_cp},           {"ЧИПС"_cp, "ЧИПСЫ"_cp},
+      {"КРОССОВКА"_cp, "КРОССОВКИ"_cp}, {"ДЖИНС"_cp, "ДЖИНСЫ"_cp},
+      {"НАУШНИК"_cp, "НАУШНИКИ"_cp},   {"ЛЕГГИНС"_cp, "ЛЕГГИНСЫ"_cp},
+      {"ПЕЛЬМЕНЬ"_cp, "ПЕЛЬМЕНИ"_cp},   {"НАГГЕТС"_cp, "НАГГЕТСЫ"_cp},
+      {"ТАПОЧКА"_cp, "ТАПОЧКИ"_cp},     {"ШЛЕПАНЕЦ"_cp, "ШЛЕПАНЦЫ"_cp},
+      {"ТРЕНИК"_cp, "ТРЕНИКИ"_cp}};
   for (const auto& [one, many] : either) {
     EXPECT_TRUE(ShippedWords().contains(std::string(one)) ||
                 ShippedWords().contains(std::string(many)))
