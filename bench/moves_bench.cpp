@@ -13,6 +13,7 @@
 #include "search/dictionary/scan_index.h"
 #include "search/moves/moves.h"
 #include "search/pass/search_pass.h"
+#include "search/reference/reference_moves.h"
 #include "state/game_state.h"
 #include "state/played_words.h"
 

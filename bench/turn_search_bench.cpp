@@ -13,12 +13,12 @@
 #include "platform/cp1251.h"
 #include "platform/std_system.h"
 #include "recorded_game.h"
-#include "search/board/path_enumeration.h"
 #include "search/dictionary/dictionary_scan.h"
-#include "search/dictionary/literal_scan.h"
 #include "search/dictionary/patterns.h"
 #include "search/dictionary/scan_index.h"
 #include "search/pass/search_pass.h"
+#include "search/reference/literal_scan.h"
+#include "search/reference/plain_paths.h"
 #include "state/game_state.h"
 
 namespace vorta::bench {

@@ -14,11 +14,11 @@
 #include "dictionary/dictionary_text.h"
 #include "fuzz_work_dir.h"
 #include "platform/headless/fake_system.h"
-#include "search/board/path_enumeration.h"
 #include "search/dictionary/dictionary_scan.h"
-#include "search/dictionary/literal_scan.h"
 #include "search/dictionary/patterns.h"
 #include "search/pass/search_pass.h"
+#include "search/reference/literal_scan.h"
+#include "search/reference/plain_paths.h"
 #include "state/game_state.h"
 #include "test_support.h"
 

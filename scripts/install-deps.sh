@@ -9,8 +9,16 @@ packages=(
   fonts-liberation2 fontconfig
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 hunspell-ru mueller7-dict fortunes-ru
+  dict-freedict-deu-rus dict-freedict-ell-rus dict-freedict-fra-rus
+  dict-freedict-ita-rus dict-freedict-nld-rus dict-freedict-pol-rus
+  dict-freedict-swe-rus
   desktop-file-utils dpkg-dev
   libpulse-dev pulseaudio appstream lintian
+  # The web page: Emscripten, the font cut and compressed, and a headless
+  # browser for its tests.
+  emscripten python3-fonttools python3-brotli
+  chromium chromium-driver python3-selenium
+  xvfb python3-xlib
 )
 
 missing=()

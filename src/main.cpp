@@ -1,15 +1,20 @@
 #include <QApplication>
 #include <QIcon>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
 #include "app/dictionary_location.h"
 #include "form/game_form.h"
+#include "game/position.h"
+#include "input/commands.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_system.h"
 #include "platform/qt/qt_window.h"
+#include "platform/qt/signal_close.h"
+#include "platform/qt/window_size_file.h"
 
 int main(int argc, char* argv[]) {
   // Before the toolkit starts: --help and --version need no display.
@@ -25,7 +30,7 @@ int main(int argc, char* argv[]) {
   }
   const vorta::DictionaryChoice dictionary =
       vorta::ChooseDictionary(command_line.dictionary, vorta::PlacesOfThisProcess());
-  if (!dictionary.found) std::cerr << vorta::MissingDictionaryLine(dictionary) << "\n";
+  for (const std::string& line : vorta::DictionaryMessages(dictionary)) std::cerr << line << "\n";
 
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Vorta"));
@@ -34,8 +39,14 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/vorta/vorta.png")));
 
   vorta::QtWindow window;
+  const QString size_file = vorta::WindowSizeFilePath();
+  const std::optional<QSize> kept_size = vorta::LoadWindowSize(size_file);
+  if (kept_size) window.StartAtSize(*kept_size);
+  const QSize opened_at = window.ChosenSize();
   vorta::QtSystem system([&window] { window.Terminate(); });
   system.SetClockHook([&window] { window.Canvas().KeepAlive(); });
+  window.SetOnLeaving([&system] { system.Leave(); });
+  vorta::CloseOnSignals(window);
   vorta::Platform platform{window.Canvas(), window.Edit(), system};
   vorta::GameForm form(platform);
   form.State().DictionaryName = dictionary.file;
@@ -44,6 +55,23 @@ int main(int argc, char* argv[]) {
 
   window.Create();
   if (window.Terminated()) return 0;
+  // A given position or two-player mode is set up before the window shows,
+  // so the first paint already has it.
+  if (!command_line.position.empty()) {
+    const std::string fault = vorta::OpenPosition(form.State(), platform, command_line.position,
+                                                  command_line.start_word, command_line.played);
+    if (!fault.empty()) {
+      std::cerr << "vorta: " << fault << "\n";
+      return vorta::kExitUsage;
+    }
+  } else if (command_line.two_players) {
+    vorta::SwitchTwoPlayers(form.State(), platform);
+  }
   window.show();
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  // Gone from the screen before anything is torn down.
+  window.hide();
+  // Kept only when the player chose another size.
+  if (window.ChosenSize() != opened_at) vorta::SaveWindowSize(size_file, window.ChosenSize());
+  return status;
 }

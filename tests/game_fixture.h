@@ -7,6 +7,8 @@
 
 #include "form/form.h"
 #include "game/new_game.h"
+#include "input/keyboard.h"
+#include "input/mouse.h"
 #include "platform/headless/headless_platform.h"
 #include "state/cp1251_literal.h"
 #include "state/game_state.h"
@@ -35,6 +37,30 @@ class GameFixture : public ::testing::Test {
   // Replaces inner row r (columns 2..6) by five characters.
   void SetInnerRow(int r, std::string_view five) {
     s.Board.SetRow(r, "e" + std::string(five) + "e");
+  }
+
+  // Input as the window delivers it: a key-down, a typed character after the
+  // key-down of its key, a click.
+  void Key(int virtual_key) { FormKeyDown(s, hp.platform, virtual_key); }
+  void Char(char typed) {
+    FormKeyDown(s, hp.platform, 'A');
+    FormKeyPress(s, hp.platform, typed);
+  }
+  void Click(int x, int y) { FormMouseDown(s, hp.platform, x, y); }
+
+  // A whole move with the keyboard: `letter` put at (row, col), then the
+  // cells of `path` ("RCRC...") traced with Enter and the last one pressed
+  // again.
+  void PlayWord(int row, int col, std::string_view letter, std::string_view path) {
+    s.CursorRow = row;
+    s.CursorCol = col;
+    Char(letter[0]);
+    for (std::size_t i = 0; i + 1 < path.size(); i += 2) {
+      s.CursorRow = path[i] - '0';
+      s.CursorCol = path[i + 1] - '0';
+      Key(13);
+    }
+    Key(13);
   }
 
   // Number of search passes drawn so far: each ends with the full bar.

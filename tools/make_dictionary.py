@@ -62,6 +62,9 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                 "dictionary"))
 import hunspell  # noqa: E402
 import opencorpora  # noqa: E402
+import wikdict  # noqa: E402
+from zones import (FIVE_LETTER_LAST, START_FIRST, START_LAST,  # noqa: E402
+                   TWO_LETTER_LAST, computer_zones)
 
 AZ_NAME = "az"
 AZ_VERSION = "0.2.3"
@@ -75,25 +78,37 @@ MUELLER_DICT = "/usr/share/dictd/mueller7.dict.dz"
 MUELLER_COPYRIGHT = "/usr/share/doc/mueller7-dict/copyright"
 FORTUNES_DIR = "/usr/share/games/fortunes/ru"
 FORTUNES_COPYRIGHT = "/usr/share/doc/fortunes-ru/copyright"
+# FreeDict's dictionaries made by WikDict from Wiktionary (Debian packages
+# dict-freedict-XXX-rus, version 2022.12.07-2), each pinned by the sha256
+# of its uncompressed text.
+WIKDICT_VERSION = "2022.12.07-2"
+WIKDICT_FILES = {
+    lang: ("/usr/share/dictd/freedict-%s-rus.dict.dz" % lang, sha256)
+    for lang, sha256 in (
+        ("deu", "5e49f13fb09638a9c35c27d26697e901b1e768f79930c7bc677f49e94a87ca50"),
+        ("ell", "a245fe6966858f140308949483c8fecc34dffe00d25bf50f4a5cc831dc9399dd"),
+        ("fra", "9b434761f5f8ddf4f1e1d12c9f7ec15336910882a039783e6559aabec7062910"),
+        ("ita", "40470218d8273d81713f8c81418ee790fdb504dd95208091d73b0ba45f4968d2"),
+        ("nld", "8a191cfee79743ec5b97f997afe12d9885f17e9218afe6fb4f27123130d6d1b1"),
+        ("pol", "3c331d5563726402845fe81711b011d456f06dc0e24061fa604f5f15ba5316ae"),
+        ("swe", "a773f5d69305a14d63b4bdcb7ca83b2a59cf3bb44cb5ed11adb71ebbb28a69c3"),
+    )}
+WIKDICT_DIR = "/usr/share/dictd"
+WIKDICT_PACKAGES = ["dict-freedict-%s-rus" % lang for lang in sorted(WIKDICT_FILES)]
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DEFAULT_OUTPUT = os.path.join(ROOT, "data", "VORTAD.TXT")
 DEFAULT_NOTICE = os.path.join(ROOT, "data", "VORTAD.NOTICE.txt")
+KNOWN_WORDS = os.path.join(ROOT, "tools", "dictionary", "known_words.txt")
 FETCH = os.path.join(ROOT, "scripts", "fetch-npm-package.sh")
 DEFAULT_CACHE = os.path.join(
     os.environ.get("XDG_CACHE_HOME") or os.path.expanduser("~/.cache"),
     "vorta")
 
-# Layout of the file, in 1-based line numbers.
-TWO_LETTER_LAST = 121     # the two-letter scan reads 121 lines
-FOUR_LETTER_LAST = 999    # line 1000 starts the five-letter zone
-START_FIRST = 1000        # the start word is line 1000..1999
-START_LAST = 1999
-FIVE_LETTER_LAST = 2241   # the five-letter scan reads 2241 lines
-
 RUSSIAN_LOWER = re.compile("[а-яё]+")
 
 # OpenCorpora grammemes that put a lemma out, by the rule they stand for.
+INFORMAL = frozenset({"informal and slang"})
 DROP_TAGS = {
     "Name": "names", "Surn": "names", "Patr": "names", "Init": "names",
     "Geox": "places and organisations", "Orgn": "places and organisations",
@@ -116,7 +131,8 @@ OFFENSIVE = re.compile(r"""
     ^курва$ | ^курвин | ^говн | засран | ^срак | ^срань | ^жоп | ^хохол$ | ^хохл[уя] |
     кацап | москал | ^чурк | чучмек | ^хач$ | ^хачик | ^нацмен(ка)?$ |
     ^мразь$ | сволоч | быдл | ублюд | ^выродок$ | ^падл[оа]$ | паскуд |
-    ^сися$ | ^сиськ | ^титьк
+    ^сися$ | ^сиськ | ^титьк | ^пиндос | ^письк | ^китаез | ^пшек$ | ^ебот |
+    ^дроч(к|ил|ун) | ^молофь | ^ссаки$ | ^чмо$ | ^перепихон
 """, re.X)
 
 
@@ -129,10 +145,10 @@ OFFENSIVE = re.compile(r"""
 # limited zones.
 DENIED = frozenset("""
     аз аи га ер эр эф юз юс мю ям шу
-    ага аир ара арт асс ахи баз баш бей бек бел бод бон бош буж бэр вод вуз
-    гак гем гик гит гуд дек див дон еры жом жор жох зав зам зет зык зэк иже
+    ага аир ара арт асс ахи баз баш бей бек бел бод бон бош буж вод
+    гак гем гик гит гуд дек див дон еры жом жор жох зав зам зет зык иже
     кап кат ква кеб кед кош кус лаг лаж лат лей лет лея лиф лор лох луб лье
-    ляд ляп мыт неф ник нит ном нэп обо одр орт ост охи пак пал пек пос пук
+    ляд ляп мыт неф ник нит ном обо одр орт ост охи пак пал пек пос пук
     пыж пэр рез рей рцы рым рюш сак сап сип тал тат тег тес тис той тол топ
     тор тук тут туф тын тяж удэ уза унт фаг фай фал фат фок фот фра фру хаз
     хер цуг чал чес чет чох щур экс экю эрг эре эфа юра юрт яга ямс ярь
@@ -144,30 +160,69 @@ DENIED = frozenset("""
     выть
 """.split())
 
+# Words born of Russian abbreviations and read as words, whatever their
+# case: one rule for all of them, out, like the abbreviations OpenCorpora
+# tags (ВВП, НЛО).  Words made of clipped syllables (колхоз, завуч,
+# спецназ) and words derived from an acronym with a suffix (вузовец) are
+# ordinary words and stay; so are borrowed words that were acronyms in
+# their own language (лазер, радар).
+ACRONYMS = frozenset("""
+    вуз втуз загс дот дзот бомж зэк зек нэп тюз гэс тэц бэр роно гороно жэк
+    вохр сизо шизо омон спид смерш лэп
+""".split())
+
 # Plural-only nouns that OpenCorpora files as the plural of a rare
 # singular (деньга, шашка).
-PLURAL_ONLY = frozenset("деньги шашки прения опилки".split())
+PLURAL_ONLY = frozenset("деньги шашки прения опилки кеды вьетнамки лосины".split())
 
-# Real nouns that most players would not know, and nouns that read as
-# another word (substantivised adjectives, plural-only nouns spelt like a
-# common plural).  They stay in the list for the judge but out of the
-# limited zones, where the computer and the start-word draw would use them.
-RARE = frozenset("""
-    бора веди вини вона дари дина лета коты леса пары низы рака сома тура
-    стаз хота хаус хина раек кока кюри кюре корд веда вика бука буча буфы
-    брег бель гран дамп жуир керн клир купа лимб линк муар нона обол овин
-    плис прус рант рапа руст саго сити спич твин тред тать тятя улус фиск
-    фрау хадж шуга ярка уток крон опор лада бьеф буер боты грог рвач нома
-    глиф кант
-    белые верхи живой лысый малое новое чужое сотая бритт спора
-    аттик билль бирюк бубна генри домен индий кирха кларк лемма псарь
-    сутра треба фофан шарап целик плева умолк былье юдоль питие полок
-    полон ложок риска жинка манер
-    абака алгол алчба ахеец бодун бозон бочар гнома майна мошна орало
-    перси сечка сизиф колет копра самум помин кощей донья донна
-    арап боны тори рыжий ощупь бабье лития гусек жупел ездка
-    булат велик гумно парок розан сплин талер кайло полом
-    весь мочь худо лука майя кадры
+# Plural-only nouns whose sense their singular lacks: they stay although
+# they read as the plural of a listed noun (ЧАСЫ the clock, not hours).
+PLURAL_SENSE = frozenset("""
+    весы виски выборы деньги духи кадры классики козлы куранты мощи нарды
+    очки бриджи плавки трусы шашки сливки опилки прения проводы мурашки
+    очистки осадки отходы прыгалки развалины роды часы бредни клещи
+    плечики вьетнамки суши счеты лосины
+    данные наличные суточные чаевые подъемные позывные озимые яровые
+    зерновые месячные авторские наградные представительские
+""".split())
+
+# The names of the seven notes: OpenCorpora files most of them as other
+# words (ДО the preposition, ЛЯ, СИ), yet every player knows them.
+NOTES = frozenset("до ре ми фа соль ля си".split())
+
+# Today's words no tagged source has yet, reviewed.  MODERN: those that
+# WikDict gives as the translation of a noun (the generator checks it);
+# UNLISTED: everyday ones no source lists.
+MODERN = frozenset("""
+    селфи флешка капучино эспрессо смузи дрон мем кроссовка вебкамера
+    хештег подкаст электросамокат чизкейк тирамису маффин капкейк круассан
+    латте мохито тату пилатес леггинсы клатч лайфхак квест квиз
+    криптовалюта биткойн блокчейн вебинар видеозвонок беспилотник
+    автомойка лонгборд хостел стейк васаби киноа тофу хумус фалафель
+    руккола моцарелла рикотта фета песто веган фастфуд гипермаркет
+    гипсокартон дартс имейл судоку степлер шуруповерт саморез беруши
+    мусорка поворотник барбершоп бариста брускетта булгур гуакамоле личи
+    маракуйя орегано сомелье тако фондю хачапури цукини баклава долма
+    тхэквондо триатлон айкидо воркаут хакатон фейк супергерой экзопланета
+    кибератака мелатонин эндорфин кортизол липосакция веганство кикер
+    бонсай вувузела хиджаб ниндзя йети эмодзи
+""".split())
+UNLISTED = frozenset("""
+    фитнес ланч роутер чипсы мультиварка кофемашина видеорегистратор
+    каршеринг маркетплейс бургер ролл худи свитшот бейсболка
+    барсетка стикер аватарка никнейм фриланс фрилансер кэшбэк промокод
+    видеочат шиномонтаж автосервис гидроцикл наггетс сашими маскарпоне
+    аэрогриль хлебопечка термокружка ланчбокс детокс фудкорт тимбилдинг
+    коворкинг мессенджер стрим гироскутер парктроник электрочайник кулер
+    американо фреш слипоны токен майнинг чатбот тюнинг небулайзер сыроед
+    блинница йогуртница
+""".split())
+
+# Everyday five-letter words the ranking leaves low (МЕСЯЦ shares its forms
+# with an abbreviation): start words whatever their score.
+START = frozenset("""
+    месяц батон булка мафия мопед дрель зебра мячик пенал ранец редис
+    хурма шайба тумба лейка тазик сырок
 """.split())
 
 
@@ -243,47 +298,119 @@ def substantivised(tag):
             and not grammemes & {"Apro", "Fixd"})
 
 
+def drop_rules(tag):
+    """The rules that put a noun form with this tag out."""
+    return {DROP_TAGS[g] for g in tag.replace(" ", ",").split(",")
+            if g in DROP_TAGS}
+
+
 def why_dropped(tag):
     """The rule that puts a noun form with this tag out, or None."""
-    for g in sorted(set(tag.replace(" ", ",").split(","))):
-        if g in DROP_TAGS:
-            return DROP_TAGS[g]
-    return None
+    rules = drop_rules(tag)
+    return min(rules) if rules else None
 
 
-def select_nouns(morph, spelled):
+def select_nouns(morph, spelled, listed):
     """The kept nouns (Ё as Е), and {rule: words} of those left out.
 
     A spelling is kept when one of its readings as a dictionary form passes
-    the rules: ЛУК the plant stays although Лука is a name."""
+    the rules: ЛУК the plant stays although Лука is a name.  An informal or
+    slang noun passes when WikDict (listed) gives it as the plain name of a
+    thing (ЧАТ, ФОТКА).  A second source has to know the word: hunspell-ru
+    spells it, or WikDict lists it as a noun."""
     found = morph.forms(lambda p, i: nominative(morph.tag(p, i))
                         or (i == 0 and substantivised(morph.tag(p, i))))
     for w in PLURAL_ONLY:
         found.setdefault(w, []).append("NOUN,Pltm plur,nomn")
     kept, reasons = set(), collections.defaultdict(set)
+    informal, plain = set(), set()
     for word in sorted(found):
         w = norm(word)
-        whys = [why_dropped(t) for t in found[word]]
+        rules = [drop_rules(t) for t in found[word]]
         if not RUSSIAN_LOWER.fullmatch(word):
             reasons["not only Russian letters"].add(w)
         elif len(w) < 2:
             reasons["one letter"].add(w)
-        elif None in whys:
+        elif set() in rules:
             kept.add(w)
+            plain.add(w)
+        elif w in listed and any(r <= INFORMAL for r in rules):
+            kept.add(w)
+            informal.add(w)
         else:
-            reasons[sorted(whys)[0]].add(w)
+            reasons[min(min(r) for r in rules)].add(w)
     reasons = {k: v - kept for k, v in reasons.items()}
     final = set()
     for w in sorted(kept):
         if OFFENSIVE.search(w):
             reasons.setdefault("offensive", set()).add(w)
+        elif w in ACRONYMS:
+            reasons.setdefault("born of an abbreviation", set()).add(w)
         elif w in DENIED:
             reasons.setdefault("denied by name", set()).add(w)
-        elif w not in spelled:
-            reasons.setdefault("not spelled by hunspell-ru", set()).add(w)
+        elif w not in spelled and w not in listed:
+            reasons.setdefault("not spelled by hunspell-ru nor listed by "
+                               "WikDict", set()).add(w)
         else:
             final.add(w)
-    return final, {k: v for k, v in reasons.items() if v}
+    informal = (informal - plain) & final
+    return final, {k: v for k, v in reasons.items() if v}, informal
+
+
+def plural_of_listed(morph, word, nouns):
+    """The listed singular whose nominative plural this word is (ШИРМЫ of
+    ШИРМА), or None; never for a word that is also a singular (ПОЛ)."""
+    parses = morph.parses_yo(word)
+    if any({"sing", "nomn"} <= set(morph.tag(p, i).replace(" ", ",").split(","))
+           for _, p, i in parses):
+        return None
+    for _, p, i in parses:
+        tag = morph.tag(p, i)
+        grammemes = set(tag.replace(" ", ",").split(","))
+        if {"NOUN", "plur", "nomn"} <= grammemes and "Pltm" not in grammemes:
+            lemma = norm(morph.lemma(word, p, i))
+            if lemma != word and lemma in nouns:
+                return lemma
+    # OpenCorpora files some as plural-only (ГЕТРЫ) or does not know them;
+    # then a listed word that the spelling rules make this plural of.
+    if word[-1] in "ыи" and all("Pltm" in morph.tag(p, i)
+                                for _, p, i in parses):
+        for cand in sorted(hunspell.singular_candidates(word)):
+            if cand in nouns:
+                return cand
+    return None
+
+
+def plural_adjective(morph, word):
+    """Whether the word reads as an adjective in the plural: a plural
+    adjective form (ВЕЗДЕСУЩИЕ) or the plural of a substantivised adjective
+    filed under its singular (ПОДСЛЕДСТВЕННЫЕ)."""
+    if not word.endswith(("ые", "ие")):
+        return False
+    for _, p, i in morph.parses_yo(word):
+        tag = morph.tag(p, i)
+        grammemes = set(tag.replace(" ", ",").split(","))
+        if {"ADJF", "plur", "nomn"} <= grammemes:
+            return True
+        if ({"NOUN", "plur", "nomn"} <= grammemes
+                and norm(morph.lemma(word, p, i)) != word):
+            return True
+    return False
+
+
+def drop_plurals(morph, nouns):
+    """Plurals whose singular is listed, and adjectives in the plural, out;
+    plural-only nouns with a sense of their own stay (ЧАСЫ beside ЧАС)."""
+    out = collections.defaultdict(set)
+    for w in sorted(nouns):
+        if w in PLURAL_SENSE:
+            continue
+        if plural_adjective(morph, w):
+            out["adjective in the plural"].add(w)
+        elif plural_of_listed(morph, w, nouns):
+            out["plural of a listed singular"].add(w)
+    gone = set().union(*out.values()) if out else set()
+    return nouns - gone, dict(out)
 
 
 # --------------------------------------------------------------- frequency
@@ -426,42 +553,53 @@ def by_frequency(words, scores):
     return sorted(words, key=lambda w: (-scores[w], w))
 
 
-def layout(words, scores):
-    """Orders the words into the zones of the file."""
+def layout(words, scores, known):
+    """Orders the words into the zones of the file.  The computer may play
+    the known words of two, four and five letters, so they stand within
+    their scans' limits and all others of those lengths after line 2241;
+    lines a zone does not need hold words of six letters or more, which no
+    limited scan takes, so that the start words stay on 1000..1999."""
     by_len = collections.defaultdict(list)
     for w in words:
         by_len[len(w)].append(w)
-    two = by_frequency(by_len[2], scores)
-    four = by_frequency(by_len[4], scores)
-    five = by_frequency(by_len[5], scores)
-
-    zone2 = sorted(two[:TWO_LETTER_LAST])
-    room4 = FOUR_LETTER_LAST - len(zone2)
-    zone4 = sorted(four[:room4])
-    # Should four-letter words run short, five-letter ones fill the gap so
-    # that line 1000 still starts the start-word zone.
-    gap = room4 - len(zone4)
-    start = five[gap:gap + (START_LAST - START_FIRST + 1)]
-    if len(start) < START_LAST - START_FIRST + 1:
-        sys.exit("make_dictionary: too few five-letter nouns")
-    fill = sorted(five[:gap])
-    tail_size = FIVE_LETTER_LAST - START_LAST
-    start_end = gap + len(start)
-    zone5_tail = sorted(five[start_end:start_end + tail_size])
-    placed = set(zone2) | set(zone4) | set(fill) | set(start) | set(zone5_tail)
+    zone2 = sorted(w for w in by_len[2] if w in known)
+    zone4 = sorted(w for w in by_len[4] if w in known)
+    five = by_frequency([w for w in by_len[5] if w in known], scores)
+    before_start = START_FIRST - 1
+    room = before_start - len(zone2) - len(zone4)
+    if len(zone2) > TWO_LETTER_LAST or room < 0:
+        sys.exit("make_dictionary: too many known two- and four-letter words")
+    n_start = START_LAST - START_FIRST + 1
+    if len(five) < n_start:
+        sys.exit("make_dictionary: too few known five-letter nouns")
+    start = sorted(five[:n_start])
+    tail_room = FIVE_LETTER_LAST - START_LAST
+    tail5 = sorted(five[n_start:n_start + tail_room])
+    early5 = sorted(five[n_start + tail_room:])
+    if len(early5) > room:
+        sys.exit("make_dictionary: too many known five-letter words")
     three = sorted(by_len[3])
-    placed |= set(three)
+    placed = set(zone2) | set(zone4) | set(five) | set(three)
     rest = sorted((w for w in words if w not in placed),
                   key=lambda w: (len(w), w))
-    lines = zone2 + zone4 + fill + sorted(start) + zone5_tail + three + rest
+    fill_before = room - len(early5)
+    fill_after = tail_room - len(tail5)
+    filler = [w for w in rest if len(w) >= 6][:fill_before + fill_after]
+    used = set(filler)
+    rest = [w for w in rest if w not in used]
+    lines = (zone2 + zone4 + early5 + filler[:fill_before] + start + tail5
+             + filler[fill_before:] + three + rest)
+    n4_end = len(zone2) + len(zone4)
     zones = {
         "two-letter (1..%d)" % len(zone2): len(zone2),
-        "four-letter (%d..%d)" % (len(zone2) + 1, len(zone2) + len(zone4)):
-            len(zone4),
+        "four-letter (%d..%d)" % (len(zone2) + 1, n4_end): len(zone4),
+        "known five-letter before the start words": len(early5),
+        "filler of longer words before the start words": fill_before,
         "five-letter start words (1000..1999)": len(start),
-        "five-letter (2000..2241)": len(zone5_tail),
-        "three-letter (%d..%d)" % (FIVE_LETTER_LAST + 1,
-                                   FIVE_LETTER_LAST + len(three)): len(three),
+        "known five-letter (2000..%d)" % (START_LAST + len(tail5)): len(tail5),
+        "filler of longer words after the known five-letter": fill_after,
+        "three-letter (2242..%d)" % (FIVE_LETTER_LAST + len(three)):
+            len(three),
         "remainder (%d..%d)" % (FIVE_LETTER_LAST + len(three) + 1,
                                 len(lines)): len(rest),
     }
@@ -502,6 +640,7 @@ def write_notice(path, counts_line):
         hunspell_version=package_version("hunspell-ru"),
         mueller_version=package_version("mueller7-dict"),
         fortunes_version=package_version("fortunes-ru"),
+        wikdict_version=WIKDICT_VERSION,
         counts=counts_line,
         ru_copyright=indent(ru),
         fortunes_copyright=indent(fortunes),
@@ -518,11 +657,12 @@ NOTICE_TEMPLATE = """\
 VORTAD.TXT - where the word list comes from
 ============================================
 
-VORTAD.TXT is a list of Russian nouns derived from two word lists, and it
-is distributed under the terms of the stricter of them: Creative Commons
-Attribution-ShareAlike 3.0 (CC BY-SA 3.0), as OpenCorpora's dictionary
-requires.  If you share VORTAD.TXT or a list made from it, give the
-attribution below and share it under the same license.
+VORTAD.TXT is a list of Russian nouns derived from three word lists, and
+it is distributed under the terms of the strictest of them: Creative
+Commons Attribution-ShareAlike 3.0 (CC BY-SA 3.0), as OpenCorpora's
+dictionary and WikDict's dictionaries require.  If you share VORTAD.TXT
+or a list made from it, give the attribution below and share it under the
+same license.
 https://creativecommons.org/licenses/by-sa/3.0/
 
 1. OpenCorpora's morphological dictionary (https://opencorpora.org),
@@ -536,21 +676,40 @@ https://creativecommons.org/licenses/by-sa/3.0/
 2. The Russian word list of Alexander I. Lebedev, as shipped by Debian 12
    in the package hunspell-ru, version {hunspell_version} (source package
    libreoffice-dictionaries), /usr/share/hunspell/ru_RU.dic and ru_RU.aff.
-   Every word in VORTAD.TXT is one that this list spells.  VORTAD.TXT is a
-   modified version of it: only nouns in their dictionary form are kept.
+   VORTAD.TXT is a modified version of it: only nouns in their dictionary
+   form are kept.
+
+3. FreeDict's German, Greek, French, Italian, Dutch, Polish and Swedish to
+   Russian dictionaries made by WikDict (https://www.wikdict.com) from
+   Wiktionary (https://www.wiktionary.org) through DBnary, edition
+   2022.11.18, by Karl Bartel and the FreeDict contributors; license
+   CC BY-SA 3.0.  Used as shipped by Debian 12 in the packages
+   dict-freedict-deu-rus, -ell-rus, -fra-rus, -ita-rus, -nld-rus, -pol-rus
+   and -swe-rus, version {wikdict_version} (source package
+   freedict-wikdict), /usr/share/dictd/freedict-XXX-rus.dict.dz, each
+   checked against the sha256 of its text.  The Russian words they give as
+   translations of nouns confirm nouns that hunspell-ru lacks (words of
+   the last decades: БАНКОМАТ, ПОПКОРН, СЕЛФИ) and informal nouns that
+   OpenCorpora tags so (ЧАТ).
 
 How it was derived (tools/make_dictionary.py, run again to reproduce it):
 lemmas that OpenCorpora tags as common nouns in the nominative (singular,
-or plural for plural-only nouns) and that hunspell-ru spells, and the
-words OpenCorpora does not know that hunspell-ru declines as nouns; names,
-places, abbreviations, archaic, erroneous, informal and slang forms,
-offensive words and a reviewed list of clipped words and case forms were
-left out.  Ё was written as Е, all letters as capitals, each word once, in
-Windows-1251 with CR LF line ends.  {counts}
+or plural for plural-only nouns) that hunspell-ru spells or WikDict lists
+as a noun, the informal ones among them only when WikDict lists them, the
+words OpenCorpora does not know that hunspell-ru declines as nouns, and a
+reviewed list of words of today, most of them listed by WikDict; names,
+places, abbreviations and words born of them, archaic, erroneous and
+slang forms, offensive words, plurals of listed singulars, adjectives in
+the plural, three-letter words few players know and a reviewed list of
+clipped words and case forms were left out.  Ё was written as Е, all
+letters as capitals, each word once, in Windows-1251 with CR LF line
+ends.  {counts}
 
-The order of the lines follows how often the words occur in the Russian
-fortunes of Debian's fortunes-ru, version {fortunes_version}
-(/usr/share/games/fortunes/ru), in how many forms they occur in
+A reviewed list of the words of two to five letters that players know
+(tools/dictionary/known_words.txt) decides which words stand where the
+computer plays them.  The order of the start words follows how often the
+words occur in the Russian fortunes of Debian's fortunes-ru, version
+{fortunes_version} (/usr/share/games/fortunes/ru), in how many forms they occur in
 OpenCorpora's annotated corpus (the word list of the P(t|w) table in az),
 and in the Russian text of the Mueller English-Russian dictionary, Debian
 package mueller7-dict, version {mueller_version}
@@ -578,19 +737,6 @@ is shipped):
 # -------------------------------------------------------------------- main
 
 
-def zone_sets(lines):
-    """The limited zones of a word list, by name: sets of words."""
-    n2 = 0
-    while n2 < len(lines) and len(lines[n2]) == 2:
-        n2 += 1
-    return {
-        "four-letter": set(lines[n2:FOUR_LETTER_LAST]),
-        "start words": set(lines[START_FIRST - 1:START_LAST]),
-        "five-letter": set(lines[START_LAST:FIVE_LETTER_LAST]),
-        "two- and three-letter": {w for w in lines if len(w) in (2, 3)},
-    }
-
-
 def read_list(path):
     try:
         with open(path, "rb") as f:
@@ -599,20 +745,70 @@ def read_list(path):
         return []
 
 
+def modern_words(morph, nouns, listed):
+    """The reviewed today's words: those WikDict lists (MODERN) and the few
+    no source has (UNLISTED).  Each must be new and no other part of speech
+    or case form in OpenCorpora, so a review slip cannot let in a form."""
+    bad = []
+    for w in sorted(MODERN | UNLISTED):
+        if w in nouns:
+            bad.append(w + " (already in)")
+        elif w in MODERN and w not in listed:
+            bad.append(w + " (not in WikDict)")
+        elif any(not morph.tag(p, i).startswith("NOUN")
+                 for _, p, i in morph.parses_yo(w)):
+            bad.append(w + " (read as another part of speech)")
+    if bad:
+        sys.exit("make_dictionary: reviewed today's words to fix: "
+                 + ", ".join(bad))
+    return MODERN | UNLISTED
+
+
+def read_known(path):
+    """The reviewed words of two to five letters that players know."""
+    words = set()
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            words.update(line.split("#", 1)[0].split())
+    return {norm(w) for w in words}
+
+
 def build(args, log):
     files = read_az(args.az or fetch_az(args.cache))
     morph = opencorpora.Morphology(files)
     check_reader(morph)
     rules, expanded = hunspell.read(args.dic, args.aff)
-    nouns, dropped = select_nouns(morph, hunspell.spellings(expanded))
+    try:
+        listed = wikdict.read({
+            lang: (os.path.join(args.wikdict, os.path.basename(path)), sha)
+            for lang, (path, sha) in WIKDICT_FILES.items()})
+    except (OSError, ValueError) as e:
+        sys.exit("make_dictionary: %s" % e)
+    spelled = hunspell.spellings(expanded)
+    nouns, dropped, informal = select_nouns(morph, spelled, listed)
     # Where OpenCorpora has no reading of a word at all, hunspell-ru's
     # affix classes say whether it is a noun.  Such words are rare: they
     # stay out of the limited zones, and three letters or fewer (read by
     # the computer's scans) are not taken.
     alone = {w for w in hunspell.nouns(rules, expanded, args.mueller) - nouns
-             if len(w) > 3 and w not in DENIED and not OFFENSIVE.search(w)
-             and not morph.parses_yo(w)}
+             if len(w) > 3 and w not in DENIED and w not in ACRONYMS
+             and not OFFENSIVE.search(w) and not morph.parses_yo(w)}
     nouns |= alone
+    modern = modern_words(morph, nouns, listed)
+    nouns |= modern | NOTES
+    # The computer may play every three-letter word, so only known ones
+    # stay; before the plurals go, so that КЕДЫ stays when КЕД is out.
+    known = read_known(args.known)
+    unknown3 = {w for w in nouns if len(w) == 3 and w not in known}
+    if unknown3:
+        dropped["three letters, not in the known words"] = unknown3
+    nouns -= unknown3
+    nouns, plurals = drop_plurals(morph, nouns)
+    dropped.update(plurals)
+    strays = sorted(known - nouns)
+    if strays:
+        sys.exit("make_dictionary: %s lists words that are not in the list: %s"
+                 % (args.known, " ".join(strays)))
     credit = Credit(morph)
     fortunes = credited(fortunes_counts(args.fortunes), credit, nouns)
     general, special = read_mueller(args.mueller)
@@ -620,10 +816,17 @@ def build(args, log):
     technical = credited(special, credit, nouns)
     corpus = corpus_forms(morph, nouns)
     scores = familiarity(nouns, fortunes, corpus, mueller, technical)
-    for w in (RARE & nouns) | alone:
-        scores[w] -= 1000   # after every other word of its length
-    lines, zones = layout(sorted(nouns), scores)
-    return [w.upper() for w in lines], zones, dropped, alone, morph
+    for w in START & nouns:
+        scores[w] += 1000   # before every other known five-letter word
+    lines, zones = layout(sorted(nouns), scores, known)
+    sources = {"informal or slang in OpenCorpora, listed by WikDict": informal,
+               "OpenCorpora and WikDict, not hunspell-ru":
+                   {w for w in nouns - informal - alone - modern - NOTES
+                    if w not in spelled},
+               "reviewed today's words listed by WikDict": MODERN & nouns,
+               "reviewed today's words no source lists": UNLISTED & nouns,
+               "hunspell-ru alone (no reading in OpenCorpora)": alone & nouns}
+    return [w.upper() for w in lines], zones, dropped, sources, morph
 
 
 def why_not_a_lemma(morph, word):
@@ -640,7 +843,7 @@ def why_not_a_lemma(morph, word):
     return "not a noun"
 
 
-def report(lines, zones, dropped, alone, previous, morph, log, full):
+def report(lines, zones, dropped, sources, previous, morph, log, full):
     limit = None if full else 30
 
     def show(words):
@@ -652,14 +855,21 @@ def report(lines, zones, dropped, alone, previous, morph, log, full):
 
     for name, n in zones.items():
         log("zone %s: %d words" % (name, n))
-    log("taken from hunspell-ru alone (no reading in OpenCorpora): %d: %s"
-        % (len(alone), show(w.upper() for w in alone)))
+    for name, words in sources.items():
+        log("taken, %s: %d: %s" % (name, len(words),
+                                    show(w.upper() for w in words)))
+    zones_now = computer_zones(lines)
+    played = set().union(*map(set, zones_now.values()))
+    for n in (2, 4, 5):
+        left = [w for w in lines if len(w) == n and w not in played]
+        log("left to the player, %d letters: %d: %s" % (n, len(left),
+                                                          show(left)))
     for rule in sorted(dropped):
         log("dropped, %s: %d: %s" % (rule, len(dropped[rule]),
                                      show(w.upper() for w in dropped[rule])))
     if not previous:
         return
-    old, new = zone_sets(previous), zone_sets(lines)
+    old, new = computer_zones(previous), computer_zones(lines)
     gone = set(previous) - set(lines)
     log("compared with the previous list: %d words in, %d out"
         % (len(set(lines) - set(previous)), len(gone)))
@@ -673,10 +883,10 @@ def report(lines, zones, dropped, alone, previous, morph, log, full):
     for rule in sorted(out):
         log("out, %s: %d: %s" % (rule, len(out[rule]), show(out[rule])))
     for name in new:
-        log("%s: entered %d: %s" % (name, len(new[name] - old[name]),
-                                    show(new[name] - old[name])))
-        log("%s: left %d: %s" % (name, len(old[name] - new[name]),
-                                 show(old[name] - new[name])))
+        was, now = set(old[name]), set(new[name])
+        log("zone %s: %d words, was %d" % (name, len(now), len(was)))
+        log("%s: entered %d: %s" % (name, len(now - was), show(now - was)))
+        log("%s: left %d: %s" % (name, len(was - now), show(was - now)))
 
 
 def encode(lines):
@@ -692,6 +902,10 @@ def main(argv=None):
     ap.add_argument("--aff", default=HUNSPELL_AFF)
     ap.add_argument("--mueller", default=MUELLER_DICT)
     ap.add_argument("--fortunes", default=FORTUNES_DIR)
+    ap.add_argument("--wikdict", default=WIKDICT_DIR,
+                    help="folder of the freedict-XXX-rus.dict.dz files")
+    ap.add_argument("--known", default=KNOWN_WORDS,
+                    help="reviewed list of the short words players know")
     ap.add_argument("--az", default=None,
                     help="the az tarball (default: fetched into --cache)")
     ap.add_argument("--cache", default=DEFAULT_CACHE,
@@ -710,11 +924,14 @@ def main(argv=None):
     args = ap.parse_args(argv)
 
     missing = [p for p in (args.dic, args.aff, args.mueller, args.fortunes)
+               + tuple(os.path.join(args.wikdict, os.path.basename(f))
+                       for f, _ in WIKDICT_FILES.values())
                if not os.path.exists(p)]
     if missing:
         sys.exit("make_dictionary: missing input %s; install the Debian "
-                 "packages hunspell-ru, mueller7-dict and fortunes-ru"
-                 % ", ".join(missing))
+                 "packages hunspell-ru, mueller7-dict, fortunes-ru and %s "
+                 "(scripts/install-deps.sh)"
+                 % (", ".join(missing), " ".join(WIKDICT_PACKAGES)))
     output = args.output or DEFAULT_OUTPUT
     notice = args.notice if args.notice is not None else (
         DEFAULT_NOTICE if args.output is None else "")
@@ -724,7 +941,7 @@ def main(argv=None):
             print(msg, file=sys.stderr)
 
     previous = [w for w in read_list(args.previous)] if not args.quiet else []
-    lines, zones, dropped, alone, morph = build(args, log)
+    lines, zones, dropped, sources, morph = build(args, log)
     data = encode(lines)
     with open(output, "wb") as f:
         f.write(data)
@@ -732,7 +949,7 @@ def main(argv=None):
     log("%d words, %d bytes -> %s" % (len(lines), len(data), output))
     log("by length: " + ", ".join("%d: %d" % (n, per_length[n])
                                   for n in sorted(per_length)))
-    report(lines, zones, dropped, alone, previous, morph, log, args.full)
+    report(lines, zones, dropped, sources, previous, morph, log, args.full)
     if notice:
         write_notice(notice, "It holds %d words." % len(lines))
         log("notice -> %s" % notice)

@@ -1,7 +1,10 @@
 // vorta-screenshot: draws the real window off the screen and saves it as a
-// PNG, either as the program starts or, with --demo, in the middle of a game.
+// PNG, either as the program starts or, with --demo, in the middle of a game,
+// or with --hints, the same game with the full hints shown and one of them
+// selected on the board (the moves come from VORTAD.TXT in the current
+// folder).
 //
-//   vorta-screenshot OUT.png [--demo]
+//   vorta-screenshot OUT.png [--demo | --hints]
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -13,12 +16,15 @@
 #include <vector>
 
 #include "form/game_form.h"
+#include "input/commands.h"
 #include "platform/cp1251.h"
 #include "platform/headless/fake_system.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_window.h"
 #include "screen/board_view.h"
+#include "screen/move_hint_column.h"
 #include "state/game_state.h"
+#include "state/status_texts.h"
 
 namespace vorta {
 namespace {
@@ -66,6 +72,29 @@ void SetUpGameInProgress(GameState& s) {
   s.StatusLine3 = Cp("слова. На последней- 2раза");
 }
 
+// The same game before the player's letter: the computer has just played
+// БЕК. The full hints are switched on and the fourth move is selected.
+bool SetUpHintsShown(GameState& s, Canvas& canvas) {
+  SetUpGameInProgress(s);
+  s.Board(3, 3) = ' ';
+  s.MouseMode = false;
+  s.PanelPicked = false;
+  s.LetterPlaced = 0;
+  s.NewRow = s.NewCol = 0;
+  s.TracedPath.clear();
+  s.TracedLetters.ClearAll();
+  s.TracedCount = 0;
+  s.NewLetterTraced = false;
+  s.CursorRow = 5;
+  s.CursorCol = 2;
+  s.TakeBackState = TakeBackAllowed;
+  SetPlacingHelp(s);
+  DrawBoard(s, canvas);  // rebuilds the computer's hint column
+  ToggleFullHints(s, canvas);
+  for (int i = 0; i < 3; ++i) StepMoveHint(s, 1);
+  return !s.FullHints.moves.empty();
+}
+
 // Runs the event loop until the condition holds or a few seconds pass.
 template <typename Condition>
 bool ProcessUntil(Condition done) {
@@ -78,7 +107,7 @@ bool ProcessUntil(Condition done) {
   return true;
 }
 
-int Run(const char* out_path, bool demo) {
+int Run(const char* out_path, bool demo, bool hints) {
   QtWindow window;
   FakeSystem system;
   system.seconds_per_read = 0.05;  // the calibration of the first paint is quick
@@ -91,14 +120,21 @@ int Run(const char* out_path, bool demo) {
     std::fprintf(stderr, "vorta-screenshot: the window was never painted\n");
     return 1;
   }
-  if (demo) {
+  if (demo || hints) {
     window.Edit().Hide();               // the start word has been accepted
     QCoreApplication::processEvents();  // and the paint that follows is done
     GameState& s = form.State();
-    SetUpGameInProgress(s);
+    if (hints) {
+      if (!SetUpHintsShown(s, window.Canvas())) {
+        std::fprintf(stderr, "vorta-screenshot: no moves: is VORTAD.TXT in this folder?\n");
+        return 1;
+      }
+    } else {
+      SetUpGameInProgress(s);
+    }
     DrawBoard(s, window.Canvas());  // rebuilds the hint column
     form.OnPaint();
-    // As after the player's last click: the paint leaves the panel plain,
+    // As after the player's last action: the paint leaves the panel plain,
     // the board redraw marks the picked letter again.
     DrawBoard(s, window.Canvas());
   }
@@ -116,9 +152,12 @@ int Run(const char* out_path, bool demo) {
 int main(int argc, char* argv[]) {
   const char* out_path = nullptr;
   bool demo = false;
+  bool hints = false;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--demo") == 0) {
       demo = true;
+    } else if (std::strcmp(argv[i], "--hints") == 0) {
+      hints = true;
     } else if (out_path == nullptr && argv[i][0] != '-') {
       out_path = argv[i];
     } else {
@@ -126,12 +165,12 @@ int main(int argc, char* argv[]) {
       break;
     }
   }
-  if (out_path == nullptr) {
-    std::fprintf(stderr, "usage: vorta-screenshot OUT.png [--demo]\n");
+  if (out_path == nullptr || (demo && hints)) {
+    std::fprintf(stderr, "usage: vorta-screenshot OUT.png [--demo | --hints]\n");
     return 2;
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Vorta"));
-  return vorta::Run(out_path, demo);
+  return vorta::Run(out_path, demo, hints);
 }

@@ -4,14 +4,24 @@
 #include <array>
 #include <string_view>
 
+#include "app/argument_reader.h"
+#include "app/position_text.h"
+
 namespace vorta {
 namespace {
 
-// The toolkit's own options, with one or two leading dashes.
-constexpr std::array<std::string_view, 12> kToolkitWithValue = {
-    "platform",   "platformpluginpath", "platformtheme", "plugin",       "display",     "style",
-    "stylesheet", "qwindowgeometry",    "geometry",      "qwindowtitle", "qwindowicon", "session"};
-constexpr std::array<std::string_view, 3> kToolkitFlags = {"reverse", "widgetcount", "nograb"};
+// The options Qt documents for every application (QGuiApplication,
+// QApplication, and the X11 ones), written with one dash or two. Those with
+// a value take it as the next argument; -style, -stylesheet and
+// -qmljsdebugger also as "=VALUE".
+constexpr std::array<std::string_view, 15> kToolkitWithValue = {
+    "platform",     "platformpluginpath", "platformtheme", "plugin", "display",
+    "geometry",     "qwindowgeometry",    "qwindowtitle",  "title",  "qwindowicon",
+    "icon",         "session",            "name",          "style",  "stylesheet"};
+constexpr std::array<std::string_view, 3> kToolkitWithEquals = {"style", "stylesheet",
+                                                                "qmljsdebugger"};
+constexpr std::array<std::string_view, 5> kToolkitFlags = {"reverse", "widgetcount", "nograb",
+                                                           "dograb", "sync"};
 
 std::string_view Bare(std::string_view arg) {
   if (arg.starts_with("--")) return arg.substr(2);
@@ -24,64 +34,124 @@ bool OneOf(const std::array<std::string_view, N>& names, std::string_view name) 
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+// Whether the argument is a toolkit option; if so the reader moves past it
+// and its value.
+bool SkipToolkitOption(ArgumentReader& reader, std::string& error) {
+  const std::string& arg = reader.Current();
+  if (arg.size() < 2 || arg[0] != '-') return false;
+  const std::string_view name = Bare(arg);
+  const std::size_t equals = name.find('=');
+  if (equals != std::string_view::npos) {
+    if (!OneOf(kToolkitWithEquals, name.substr(0, equals))) return false;
+    reader.Advance();
+    return true;
+  }
+  if (OneOf(kToolkitFlags, name)) {
+    reader.Advance();
+    return true;
+  }
+  if (!OneOf(kToolkitWithValue, name)) return false;
+  reader.Advance();
+  if (reader.AtEnd()) {
+    error = "option " + arg + " needs a value";
+  } else {
+    reader.Advance();
+  }
+  return true;
+}
+
+std::string Parse(const std::vector<std::string>& args, CommandLine& line) {
+  ArgumentReader reader(args);
+  std::string error;
+  std::string value;
+  bool words_given = false;
+  while (!reader.AtEnd()) {
+    const std::string arg = reader.Current();
+    if (arg == "-h" || arg == "--help") {
+      line.action = CommandLine::Action::kHelp;
+      return "";
+    }
+    if (arg == "--version") {
+      line.action = CommandLine::Action::kVersion;
+      return "";
+    }
+    if (reader.Value("--dict", "a file", value, error)) {
+      line.dictionary = value;
+    } else if (reader.Flag("--two-players", error)) {
+      line.two_players = true;
+    } else if (reader.Value("--position", "a board", value, error)) {
+      if (!error.empty()) return error;
+      if (!line.position.empty()) return "more than one --position given";
+      const std::optional<std::string> cells = ParseBoard(value, "--position", error);
+      if (!cells) return error;
+      line.position = *cells;
+      line.two_players = true;
+    } else if (ReadPositionWord(reader, line.start_word, line.played, error)) {
+      words_given = true;
+    } else if (SkipToolkitOption(reader, error)) {
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      return "unknown option " + arg;
+    } else {
+      return "unexpected argument " + arg;
+    }
+    if (!error.empty()) return error;
+  }
+  if (words_given && line.position.empty()) return "--start and --played go with --position";
+  return "";
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   CommandLine line;
-  const auto fail = [&line](std::string message) {
+  const std::string error = Parse(args, line);
+  if (!error.empty()) {
+    line = CommandLine{};
     line.action = CommandLine::Action::kError;
-    line.error = std::move(message);
-    return line;
-  };
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "-h" || arg == "--help") {
-      line.action = CommandLine::Action::kHelp;
-      return line;
-    }
-    if (arg == "--version") {
-      line.action = CommandLine::Action::kVersion;
-      return line;
-    }
-    if (arg == "--dict") {
-      if (i + 1 >= args.size()) return fail("option --dict needs a file");
-      line.dictionary = args[++i];
-      continue;
-    }
-    if (arg.starts_with("--dict=")) {
-      line.dictionary = arg.substr(7);
-      if (line.dictionary->empty()) return fail("option --dict needs a file");
-      continue;
-    }
-    if (arg.size() > 1 && arg[0] == '-') {
-      const std::string_view name = Bare(arg);
-      if (OneOf(kToolkitFlags, name)) continue;
-      if (OneOf(kToolkitWithValue, name)) {
-        if (i + 1 >= args.size()) return fail("option " + arg + " needs a value");
-        ++i;
-        continue;
-      }
-      return fail("unknown option " + arg + " (see vorta --help)");
-    }
-    return fail("unexpected argument " + arg + " (see vorta --help)");
+    line.error = error + " (see vorta --help)";
   }
   return line;
 }
 
 std::string GameUsage() {
-  return "usage: vorta [--dict FILE] [--help] [--version]\n"
+  return "usage: vorta [--dict FILE] [--two-players]\n"
+         "       vorta [--dict FILE] --position BOARD [--start WORD] [--played WORD]...\n"
+         "       vorta --help | --version\n"
          "Plays the Russian word game Vorta on a 5x5 letter grid.\n"
          "\n"
-         "  --dict FILE  read the word list from FILE (Windows-1251, one word a line)\n"
-         "  --help       show this help and exit\n"
-         "  --version    show the version and exit\n"
+         "  --dict FILE       read the word list from FILE (Windows-1251, one word a line)\n"
+         "  --two-players     start in two-player mode: the program makes no moves,\n"
+         "                    both sides' moves are entered in turn\n"
+         "  --position BOARD  open the game at a position, in two-player mode. BOARD is\n"
+         "                    25 cells, rows top to bottom, each a capital А..Я or '.'\n"
+         "                    for an empty cell; '/' between rows is allowed:\n"
+         "                    '...../..К../БАЛДА/...../.....'\n"
+         "  --start WORD      with --position: the middle row the game started from,\n"
+         "                    five cells written as in BOARD; it cannot be played again\n"
+         "  --played WORD     with --position: a word already played, 2 to 10 capitals\n"
+         "                    А..Я; once for each word, in the order played (up to 20)\n"
+         "  --help            show this help and exit\n"
+         "  --version         show the version and exit\n"
+         "Each option also takes its value as --option=VALUE. The options of the Qt\n"
+         "toolkit (-platform NAME, -style NAME or -style=NAME, -display, -geometry,\n"
+         "-reverse, ...) are passed on to it.\n"
          "\n"
          "Without --dict the word list VORTAD.TXT is looked for in the current\n"
          "folder, then under vorta/ in $XDG_DATA_HOME, in the share folder of the\n"
-         "installation and in $XDG_DATA_DIRS.\n"
+         "installation and in $XDG_DATA_DIRS; one that cannot be read is said on\n"
+         "standard error and passed over.\n"
          "\n"
-         "In the game, Ctrl+F switches the hint column between the computer's\n"
-         "hints and every move the position allows. See vorta(6).\n";
+         "Keys besides the game's own (see vorta(6)):\n"
+         "  Ctrl+F                 the hint column: the computer's hints, or every\n"
+         "                         move the position allows (the full hints)\n"
+         "  Tab, Shift+Tab         move the selection in the full hints; the selected\n"
+         "                         move is drawn on the board\n"
+         "  Ctrl+D                 switch two-player mode on or off\n"
+         "  Ctrl+plus, Ctrl+minus  zoom the window in and out\n"
+         "  Ctrl+0                 back to the original size\n"
+         "\n"
+         "Exit status: 0 when the game ends or after --help and --version, 2 for a\n"
+         "bad command line (an unknown option, a bad position or word).\n";
 }
 
 }  // namespace vorta

@@ -6,13 +6,26 @@
 
 namespace vorta {
 
-// The game's own options. Those of the toolkit (-platform NAME, -style NAME,
-// -reverse, ...) pass through to it untouched.
+// The game's own options. Those the toolkit documents (-platform NAME,
+// -style NAME, -style=NAME, -reverse, ...) pass through to it untouched.
 struct CommandLine {
   enum class Action { kPlay, kHelp, kVersion, kError };
   Action action = Action::kPlay;
   std::optional<std::string> dictionary;
-  std::string error;  // for kError: one line, without the program name
+  // --two-players; also set by --position, which opens the game in
+  // two-player mode.
+  bool two_players = false;
+  // --position BOARD: the 25 cells, rows top to bottom, as Windows-1251
+  // capitals with ' ' for an empty cell; empty without --position.
+  std::string position;
+  // With --position: --start, the middle row the game started from (five
+  // cells, ' ' for an empty one; empty when not given), and the --played
+  // words in the order given.
+  std::string start_word;
+  std::vector<std::string> played;
+  // For kError: one line, without the program's name, ending with the
+  // pointer to --help.
+  std::string error;
 };
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args);

@@ -1,7 +1,13 @@
 #include "app/dictionary_location.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 
 namespace vorta {
@@ -52,12 +58,45 @@ std::vector<fs::path> DataFolders(const DictionaryPlaces& places) {
   return folders;
 }
 
-bool IsFile(const fs::path& path) {
-  std::error_code error;
-  return fs::is_regular_file(path, error);
+// The byte that ends a dictionary file: a list that starts with it is empty.
+constexpr char kEndMark = 0x1A;
+
+// Takes the candidate when it can be read, else notes why not.
+bool Usable(const fs::path& path, DictionaryChoice& choice) {
+  const std::optional<std::string> reason = UnreadableReason(path);
+  if (!reason) return false;
+  if (reason->empty()) return true;
+  choice.unreadable.push_back({path.string(), *reason});
+  return false;
 }
 
 }  // namespace
+
+std::optional<std::string> UnreadableReason(const fs::path& path) {
+  struct stat entry {};
+  if (::lstat(path.c_str(), &entry) != 0) {
+    // No such name (or a file where a folder was expected): nothing there.
+    if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+    return std::string(std::strerror(errno));
+  }
+  struct stat target {};
+  if (::stat(path.c_str(), &target) != 0) {
+    if (S_ISLNK(entry.st_mode) && errno == ENOENT) return std::string("Broken symbolic link");
+    return std::string(std::strerror(errno));
+  }
+  if (S_ISDIR(target.st_mode)) return std::string(std::strerror(EISDIR));
+  // A pipe or a device could block the reader or never end.
+  if (!S_ISREG(target.st_mode)) return std::string("Not a regular file");
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return std::string(std::strerror(errno));
+  char first = 0;
+  const ssize_t got = ::read(fd, &first, 1);
+  const int read_error = errno;
+  ::close(fd);
+  if (got < 0) return std::string(std::strerror(read_error));
+  if (got == 0 || first == kEndMark) return std::string("Empty file");
+  return std::string();
+}
 
 DictionaryPlaces PlacesOfThisProcess() {
   DictionaryPlaces places;
@@ -75,19 +114,19 @@ DictionaryChoice ChooseDictionary(const std::optional<std::string>& explicit_fil
   DictionaryChoice choice;
   if (explicit_file) {
     choice.file = *explicit_file;
-    choice.found = IsFile(*explicit_file);
     choice.named = true;
+    choice.found = Usable(*explicit_file, choice);
     return choice;
   }
   choice.file = kDictionaryName;
   choice.searched.push_back(".");
-  if (IsFile(kDictionaryName)) {
+  if (Usable(kDictionaryName, choice)) {
     choice.found = true;
     return choice;
   }
   for (const fs::path& folder : DataFolders(places)) {
     choice.searched.push_back(folder.string());
-    if (IsFile(folder / kDictionaryName)) {
+    if (Usable(folder / kDictionaryName, choice)) {
       choice.file = (folder / kDictionaryName).string();
       choice.found = true;
       return choice;
@@ -108,6 +147,18 @@ std::string MissingDictionaryLine(const DictionaryChoice& choice, std::string_vi
     }
   }
   return line + "; give one with --dict FILE";
+}
+
+std::vector<std::string> DictionaryMessages(const DictionaryChoice& choice,
+                                            std::string_view program) {
+  std::vector<std::string> lines;
+  for (const UnreadableList& list : choice.unreadable) {
+    lines.push_back(std::string(program) + ": cannot read " + list.file + ": " + list.reason);
+  }
+  if (!choice.found && !(choice.named && !choice.unreadable.empty())) {
+    lines.push_back(MissingDictionaryLine(choice, program));
+  }
+  return lines;
 }
 
 }  // namespace vorta

@@ -21,19 +21,35 @@ struct DictionaryPlaces {
 // The places as this process sees them: /proc/self/exe and the environment.
 DictionaryPlaces PlacesOfThisProcess();
 
+// A word list that is there but cannot be read, and why.
+struct UnreadableList {
+  std::string file;
+  std::string reason;  // "Permission denied", "Is a directory", "Empty file", ...
+};
+
 struct DictionaryChoice {
   // The file to bind: relative "VORTAD.TXT" for the current folder, also
-  // when nothing was found, so that a list put there later is read.
+  // when nothing was found, so that a list put there later is read; the
+  // --dict name as given.
   std::string file;
   bool found = false;
   bool named = false;  // given with --dict
   // The folders looked in, in order, for the message when none was found.
   std::vector<std::string> searched;
+  // The candidates passed over, in the order met.
+  std::vector<UnreadableList> unreadable;
 };
 
 inline constexpr const char* kDictionaryName = "VORTAD.TXT";
 
-// An explicit file (--dict) is taken as it is, found or not.
+// Why the word list at `path` cannot be used: empty when it can be read and
+// holds something; nothing when there is no such file at all. A directory,
+// a broken link, a file that cannot be opened or read, or an empty one each
+// give their reason.
+std::optional<std::string> UnreadableReason(const std::filesystem::path& path);
+
+// Only a list that can be read is found: an unreadable candidate is noted
+// and the search goes on. An explicit file (--dict) is the only candidate.
 DictionaryChoice ChooseDictionary(const std::optional<std::string>& explicit_file,
                                   const DictionaryPlaces& places);
 
@@ -41,5 +57,11 @@ DictionaryChoice ChooseDictionary(const std::optional<std::string>& explicit_fil
 // program's name.
 std::string MissingDictionaryLine(const DictionaryChoice& choice,
                                   std::string_view program = "vorta");
+
+// Everything start-up says on standard error about the word list, one line
+// each: every candidate passed over with its reason, then, when none was
+// found, the missing line (left out for a --dict file whose reason was said).
+std::vector<std::string> DictionaryMessages(const DictionaryChoice& choice,
+                                            std::string_view program = "vorta");
 
 }  // namespace vorta

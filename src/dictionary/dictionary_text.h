@@ -26,10 +26,34 @@ class DictionaryText {
   // Bytes held for the text and its line table.
   std::size_t MemoryBytes() const;
 
+  // What a reader above works out from these lines once, such as the
+  // search's indexes: one of each type, made empty at its first request and
+  // kept as long as the lines are. So every reader of this snapshot shares
+  // it, and nothing outlives the snapshot. Single-threaded, as the readers.
+  template <typename T>
+  T& Derived() const {
+    for (const DerivedSlot& slot : derived_) {
+      if (slot.type == &kTypeTag<T>) return *static_cast<T*>(slot.data.get());
+    }
+    auto data = std::make_shared<T>();
+    T& made = *data;
+    derived_.push_back({&kTypeTag<T>, std::move(data)});
+    return made;
+  }
+
  private:
+  // Its address stands for T.
+  template <typename T>
+  static constexpr char kTypeTag = 0;
+  struct DerivedSlot {
+    const void* type;
+    std::shared_ptr<void> data;
+  };
+
   std::string bytes_;
   std::vector<std::uint32_t> starts_;
   std::vector<std::uint32_t> lengths_;
+  mutable std::vector<DerivedSlot> derived_;
 };
 
 }  // namespace vorta

@@ -4,6 +4,7 @@
 
 #include "platform/key_codes.h"
 #include "screen/board_view.h"
+#include "search/moves/move_hints.h"
 #include "state/cp1251_literal.h"
 #include "state/letter_table.h"
 #include "state/move_entry.h"
@@ -67,6 +68,9 @@ void NewGame(GameState& s, Platform& p) {
   s.PanelRow = 0;
   s.PanelCol = 0;
   s.GameOver = false;
+
+  s.SideToMove = FirstSide;
+  s.MoveHistory.clear();
 }
 
 void Edit1KeyDown(GameState& s, Platform& p, int key) {
@@ -94,6 +98,9 @@ void Edit1KeyDown(GameState& s, Platform& p, int key) {
   }
   s.Board.SetRow(4, "e" + s.TextScratch + "e");
   s.StartWord = s.TextScratch;
+  // Passes on the empty board before it are no part of the game.
+  s.MoveHistory.clear();
+  UpdateFullHints(s);
 }
 
 }  // namespace vorta

@@ -1,9 +1,9 @@
 #include "game/take_back.h"
 
 #include "screen/board_view.h"
-#include "screen/hint_column.h"
-#include "screen/panel.h"
+#include "search/moves/move_hints.h"
 #include "state/move_entry.h"
+#include "state/move_history.h"
 #include "state/status_texts.h"
 
 namespace vorta {
@@ -19,21 +19,24 @@ void TakeBack(GameState& s, Canvas& canvas) {
   s.HintWords[s.HintEnd] = s.ComputerWords[k];
   s.HintWords[s.HintEnd + 1].clear();
   s.ComputerWords[k].clear();
+  if (!s.MoveHistory.empty() && s.MoveHistory.back().side == SecondSide) s.MoveHistory.pop_back();
 
-  canvas.SetPenColor(colors::kNavy);
-  canvas.Rectangle(0, 0, 600, 550);
   s.HintsSorted = 1;
   s.Board = s.SavedBoard;
   // A letter placed since the computer's move went with the old board: the
   // move being entered goes too, and with it the tracing instructions.
   if (s.LetterPlaced == 1) SetPlacingHelp(s);
   DropMoveInProgress(s);
+  UpdateFullHints(s);
 
-  DrawBoard(s, canvas);
-  DrawPanel(s, canvas);
+  ClearAndRedraw(s, canvas);
+}
 
-  // The hint column inside its frame, drawn with the pen the panel left.
-  DrawHintColumn(s, canvas);
+void TakeBackMove(GameState& s, Canvas& canvas) {
+  if (!UndoLastMove(s)) return;
+  SetPlacingHelp(s);
+  UpdateFullHints(s);
+  ClearAndRedraw(s, canvas);
 }
 
 }  // namespace vorta

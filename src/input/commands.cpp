@@ -1,9 +1,14 @@
 #include "input/commands.h"
 
 #include "game/new_game.h"
+#include "game/take_back.h"
+#include "input/player_move.h"
 #include "screen/board_view.h"
+#include "screen/hint_column.h"
 #include "screen/panel.h"
 #include "screen/pause.h"
+#include "search/moves/move_hints.h"
+#include "state/move_entry.h"
 #include "state/status_texts.h"
 
 namespace vorta {
@@ -24,6 +29,7 @@ void RestartGame(GameState& s, Platform& p, double pause_divisor) {
   canvas.SetBrushColor(colors::kNavy);
   ClearBoard(s, p);
   NewGame(s, p);
+  UpdateFullHints(s);
   DrawBoard(s, canvas);
   ShowStatusLines(s, canvas, kIntroLine1, kIntroLine2, kIntroLine3);
   ProbePause(s, canvas, pause_divisor);
@@ -43,6 +49,55 @@ void ToggleLevel(GameState& s, Canvas& canvas) {
 void ToggleSound(GameState& s, Canvas& canvas) {
   s.SoundOn = !s.SoundOn;
   RedrawWithPanel(s, canvas);
+}
+
+void TakeBackCommand(GameState& s, Canvas& canvas) {
+  if (s.TwoPlayers) return TakeBackMove(s, canvas);
+  if (s.TakeBackState == TakeBackAllowed) TakeBack(s, canvas);
+}
+
+void ToggleFullHints(GameState& s, Canvas& canvas) {
+  MoveHints& hints = s.FullHints;
+  hints.shown = !hints.shown;
+  hints.on_board = false;
+  if (!hints.shown) return DrawHintColumn(s, canvas);
+  RefreshMoveHints(s, hints);
+  hints.changed = true;
+  hints.on_board = !hints.moves.empty();
+  DrawBoard(s, canvas);
+}
+
+void TakeSelectedMoveOffBoard(GameState& s, Canvas& canvas) {
+  if (!s.FullHints.on_board) return;
+  s.FullHints.on_board = false;
+  DrawBoard(s, canvas);
+}
+
+void SwitchTwoPlayers(GameState& s, Platform& p) {
+  if (s.LetterPlaced == 1 && BoardGrid::IsInner(s.NewRow, s.NewCol)) {
+    s.Board(s.NewRow, s.NewCol) = kEmpty;
+  }
+  DropMoveInProgress(s);
+  s.TwoPlayers = !s.TwoPlayers;
+  if (s.TwoPlayers) {
+    // Against the computer the player is always the one to move.
+    s.SideToMove = FirstSide;
+  } else if (s.SideToMove == SecondSide && !s.GameOver) {
+    return ComputerMovesNow(s, p);
+  } else {
+    // The second side's last word can be taken back as the computer's.
+    const bool second_word_last = !s.MoveHistory.empty() &&
+                                  s.MoveHistory.back().side == SecondSide &&
+                                  !s.MoveHistory.back().word.empty();
+    if (second_word_last) s.SavedBoard = s.MoveHistory.back().before;
+    s.TakeBackState = second_word_last ? TakeBackAllowed : TakeBackRefused;
+  }
+  if (s.GameOver) {
+    SetGameEndLines(s);
+  } else {
+    SetPlacingHelp(s);
+  }
+  DrawBoard(s, p.canvas);
 }
 
 }  // namespace vorta

@@ -17,4 +17,21 @@ void ToggleLevel(GameState& s, Canvas& canvas);
 // Sound on <-> off; redraws the panel.
 void ToggleSound(GameState& s, Canvas& canvas);
 
+// BackSpace: the computer's last move taken back while that is allowed, or
+// with two players the game's last move.
+void TakeBackCommand(GameState& s, Canvas& canvas);
+
+// The hint column between the computer's hints and the full hints; switched
+// on, the selected move is drawn on the board.
+void ToggleFullHints(GameState& s, Canvas& canvas);
+
+// The selected full hint leaves the board at the player's next input.
+void TakeSelectedMoveOffBoard(GameState& s, Canvas& canvas);
+
+// Two-player mode on or off; a move in progress is dropped. Switched on, the
+// player's side (the first) is to move; switched off, the computer takes the
+// second side and moves at once when it is the second side's move. Also
+// called at start-up.
+void SwitchTwoPlayers(GameState& s, Platform& p);
+
 }  // namespace vorta

@@ -1,9 +1,9 @@
 #include "input/keyboard.h"
 
 #include "game/program_end.h"
-#include "game/take_back.h"
 #include "input/commands.h"
 #include "input/player_move.h"
+#include "screen/board_view.h"
 #include "screen/move_hint_column.h"
 #include "state/letter_table.h"
 
@@ -14,6 +14,7 @@ constexpr char kCtrlN = 14;
 constexpr char kCtrlL = 12;
 constexpr char kCtrlS = 19;
 constexpr char kCtrlF = 6;
+constexpr char kCtrlD = 4;
 constexpr char kBackSpace = 8;
 
 int CommandOfKey(int key) {
@@ -33,6 +34,13 @@ int CommandOfKey(int key) {
 
 void FormKeyDown(GameState& s, Platform& p, int key) {
   if (!s.InputEnabled) return;
+  if ((key == VkTab || key == VkShiftTab) && s.FullHints.shown) {
+    if (s.FullHints.moves.empty()) return;
+    StepMoveHint(s, key == VkTab ? 1 : -1);
+    DrawBoard(s, p.canvas);
+    return;
+  }
+  TakeSelectedMoveOffBoard(s, p.canvas);
   if (key == VkEscape && s.LetterPlaced == 0) {
     TerminateProgram(s, p);
     return;
@@ -48,6 +56,7 @@ void FormKeyDown(GameState& s, Platform& p, int key) {
 
 void FormKeyPress(GameState& s, Platform& p, char key) {
   if (!s.InputEnabled) return;
+  TakeSelectedMoveOffBoard(s, p.canvas);
   s.KeyChar = static_cast<unsigned char>(key);
   s.LetterKey = false;
 
@@ -61,10 +70,9 @@ void FormKeyPress(GameState& s, Platform& p, char key) {
       return;
     case kCtrlL: ToggleLevel(s, p.canvas); return;
     case kCtrlS: ToggleSound(s, p.canvas); return;
-    case kCtrlF: ToggleMoveHints(s, p.canvas); return;
-    case kBackSpace:
-      if (s.TakeBackState == TakeBackAllowed) TakeBack(s, p.canvas);
-      break;
+    case kCtrlF: ToggleFullHints(s, p.canvas); return;
+    case kCtrlD: SwitchTwoPlayers(s, p); return;
+    case kBackSpace: TakeBackCommand(s, p.canvas); break;
     default: break;
   }
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "game/program_end.h"
-#include "game/take_back.h"
 #include "input/commands.h"
 #include "input/player_move.h"
 #include "screen/board_view.h"
+#include "screen/move_hint_column.h"
 #include "screen/screen_layout.h"
 #include "state/cp1251_literal.h"
 #include "state/move_entry.h"
@@ -75,7 +75,7 @@ void PickPanelLetter(GameState& s, Platform& p, int xi, int yi) {
 // and Space while tracing leave a command for the move entry.
 bool HandleButtons(GameState& s, Platform& p, int x, int y) {
   if (kBackSpaceButton.Contains(x, y)) {
-    if (s.TakeBackState == TakeBackAllowed) TakeBack(s, p.canvas);
+    TakeBackCommand(s, p.canvas);
     return true;
   }
   if (InRowOf(kNewButton, y)) {
@@ -114,6 +114,12 @@ void FormMouseDown(GameState& s, Platform& p, int x, int y) {
   if (!s.InputEnabled) return;
   s.LetterKey = false;
   s.Command = CmdNone;
+  if (const std::optional<std::size_t> hint = MoveHintAt(s, x, y)) {
+    SelectMoveHint(s, *hint);
+    DrawBoard(s, p.canvas);
+    return;
+  }
+  TakeSelectedMoveOffBoard(s, p.canvas);
   if (HandleButtons(s, p, x, y)) return;
 
   const int xi = layout::TextColumnAt(x);

@@ -5,11 +5,14 @@
 #include "screen/board_view.h"
 #include "screen/panel.h"
 #include "screen/pause.h"
+#include "search/moves/move_hints.h"
 #include "state/cp1251_literal.h"
 #include "state/move_entry.h"
+#include "state/move_history.h"
 #include "state/status_texts.h"
 #include "turns/computer_turn.h"
 #include "turns/progress_line.h"
+#include "turns/two_player_turn.h"
 
 namespace vorta {
 namespace {
@@ -60,25 +63,44 @@ void WithdrawLetter(GameState& s, Canvas& canvas) {
   DropMoveInProgress(s);
 }
 
-void HandOver(GameState& s, Platform& p) {
-  // Kept so that a refused word leaves the take-back as it was before it.
+// The computer's turn after the player's move or pass (`players_pass`), or
+// with no move before it. A refused word leaves the take-back as it was.
+void ComputerHandOver(GameState& s, Platform& p, bool players_pass) {
   const BoardGrid saved_before = s.SavedBoard;
   const int take_back_before = s.TakeBackState;
   const std::size_t computer_words_before = s.ComputerWords.Used();
+  const BoardGrid position = PlayerPosition(s);
 
-  s.InputEnabled = false;
   s.SavedBoard = s.Board;
   s.TakeBackState = TakeBackAllowed;
-  s.HintsSorted = 0;
   ComputerTurn(s, p);
 
   if (s.Command == CmdSubmit && !s.WordAccepted) {
     s.SavedBoard = saved_before;
     s.TakeBackState = take_back_before;
-  } else if (s.ComputerWords.Used() == computer_words_before) {
+    return;
+  }
+  if (s.Command == CmdSubmit) {
+    RecordMove(s, position, FirstSide, s.PlayerWords[s.PlayerWords.Used()]);
+  } else if (players_pass) {
+    RecordMove(s, position, FirstSide, "");
+  }
+  if (s.ComputerWords.Used() > computer_words_before) {
+    RecordMove(s, s.SavedBoard, SecondSide, s.ComputerWords[s.ComputerWords.Used()]);
+  } else {
     // The game ended without a computer word: its older word no longer
     // matches the saved board, so nothing can be taken back.
     s.TakeBackState = TakeBackRefused;
+  }
+}
+
+void HandOver(GameState& s, Platform& p, bool players_pass) {
+  s.InputEnabled = false;
+  s.HintsSorted = 0;
+  if (s.TwoPlayers) {
+    TwoPlayerTurn(s, p);
+  } else {
+    ComputerHandOver(s, p, players_pass);
   }
   s.InputEnabled = true;
   DropMoveInProgress(s);
@@ -90,15 +112,18 @@ void ShowWaiting(GameState& s, Canvas& canvas, std::string_view middle) {
   ShowStatusLines(s, canvas, kBlankLine, middle, kBlankLine);
 }
 
-// Space while placing: the computer moves. Returns false when the game ended
-// in the computer's turn.
-bool Pass(GameState& s, Platform& p) {
+// Space while placing: the computer moves, or with two players the other
+// side; also the computer's move with no move of the player before it
+// (`players_pass` false). Returns false when the game ended.
+bool Pass(GameState& s, Platform& p, bool players_pass) {
   s.HintWords.Clear(1, 300);
   s.HintScratch.Clear(1, 300);
-  ShowWaiting(s, p.canvas, kComputerThinking);
-  ClearProgressLine(p.canvas);
-  ProbePause(s, p.canvas, kStepPause);
-  HandOver(s, p);
+  if (!s.TwoPlayers) {
+    ShowWaiting(s, p.canvas, kComputerThinking);
+    ClearProgressLine(p.canvas);
+    ProbePause(s, p.canvas, kStepPause);
+  }
+  HandOver(s, p, players_pass);
   if (s.GameEndedThisTurn) return false;
   DrawBoard(s, p.canvas);
   return true;
@@ -146,7 +171,7 @@ bool FinishWord(GameState& s, Platform& p) {
   ShowWaiting(s, p.canvas, kCheckingWord);
   ProbePause(s, p.canvas, kStepPause);
   s.Command = CmdSubmit;
-  HandOver(s, p);
+  HandOver(s, p, false);
   return !s.GameEndedThisTurn;
 }
 
@@ -183,7 +208,7 @@ bool ProcessCommand(GameState& s, Platform& p) {
     return true;
   }
   if (s.Command == CmdSpace && !Tracing(s)) {
-    if (!Pass(s, p)) return false;
+    if (!Pass(s, p, true)) return false;
   }
   MoveCursor(s);
   if (s.LetterKey && !Tracing(s)) {
@@ -195,6 +220,11 @@ bool ProcessCommand(GameState& s, Platform& p) {
 }
 
 }  // namespace
+
+void ComputerMovesNow(GameState& s, Platform& p) {
+  s.Command = CmdSpace;
+  Pass(s, p, false);
+}
 
 void PlayerMoveStep(GameState& s, Platform& p) {
   Canvas& canvas = p.canvas;

@@ -66,13 +66,13 @@ class Canvas {
   }
   bool Busy() const { return busy_depth_ > 0; }
 
-  // Within a span the window must still live: answer the window manager,
-  // repaint from what is drawn, take a close request, never input. Every
-  // output of a span comes here, and so does anything else the game polls
+  // Within a span (and, for a back end that asks, outside one) the window
+  // must still live: answer the window manager, repaint from what is drawn,
+  // take a close request, never input. Every output comes here, and so does anything else the game polls
   // in one (the clock it waits on); the back end is asked at most once an
   // interval, so a loop of outputs keeps the speed its pauses count on.
   void KeepAlive() {
-    if (busy_depth_ == 0) return;
+    if (busy_depth_ == 0 && !keep_alive_outside_spans_) return;
     const auto now = std::chrono::steady_clock::now();
     if (now - last_keep_alive_ < keep_alive_interval_) return;
     last_keep_alive_ = now;
@@ -90,6 +90,9 @@ class Canvas {
   void SetKeepAliveInterval(std::chrono::steady_clock::duration interval) {
     keep_alive_interval_ = interval;
   }
+  // Asked outside the spans too, while an ordinary handler draws long: for
+  // a back end that keeps the input of such a stretch for afterwards.
+  void SetKeepAliveOutsideSpans(bool outside) { keep_alive_outside_spans_ = outside; }
 
  private:
   std::string font_name_;
@@ -101,6 +104,7 @@ class Canvas {
   int pen_x_ = 0;
   int pen_y_ = 0;
   int busy_depth_ = 0;
+  bool keep_alive_outside_spans_ = false;
   std::chrono::steady_clock::duration keep_alive_interval_ = std::chrono::milliseconds(20);
   std::chrono::steady_clock::time_point last_keep_alive_;
 };

@@ -28,6 +28,10 @@ enum VirtualKey : int {
   VkInsert = 45,
   VkDelete = 46,
   VkF1 = 112,
+  // Not a key of its own in the original toolkit, which passes the shift
+  // state beside the key: Shift+Tab, which steps the full hints' selection
+  // back.
+  VkShiftTab = 0x109,
 };
 
 }  // namespace vorta

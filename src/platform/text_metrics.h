@@ -19,4 +19,8 @@ constexpr CellSize CellSizeForPoints(int points) {
   }
 }
 
+// The face's pixel size for a point size, at the 96 dots per inch the grid
+// was laid out for: 19 pixels for 14 points.
+constexpr int PixelSizeForPoints(int points) { return (points * 96 + 36) / 72; }
+
 }  // namespace vorta

@@ -17,6 +17,8 @@ namespace {
 using namespace layout;
 
 constexpr std::string_view kHeader = "Игрок      Компик"_cp;
+constexpr std::string_view kTwoPlayersHeader = "Первый     Второй"_cp;
+static_assert(kTwoPlayersHeader.size() == kHeader.size());
 constexpr int kFirstInner = 2;
 constexpr int kLastInner = 6;
 
@@ -130,6 +132,23 @@ void DrawCursorAgain(GameState& s, Canvas& canvas) {
   DrawCell(s, canvas, s.CursorRow, s.CursorCol);
 }
 
+// The selected full hint over the board: its word along its path, the new
+// letter yellow on purple in its empty cell, the others yellow on maroon, as
+// a traced word is shown. The board itself is not changed.
+void DrawSelectedMove(const GameState& s, Canvas& canvas) {
+  const MoveHints& hints = s.FullHints;
+  if (hints.selected >= hints.moves.size()) return;
+  const Move& move = hints.moves[hints.selected];
+  canvas.SetFontColor(colors::kYellow);
+  for (std::size_t i = 0; i < move.word.size() && 2 * i + 1 < move.path.size(); ++i) {
+    const int r = move.path[2 * i] - '0';
+    const int c = move.path[2 * i + 1] - '0';
+    if (!BoardGrid::IsInner(r, c)) continue;
+    canvas.SetBrushColor(SameCell(r, c, move.row, move.col) ? colors::kPurple : colors::kMaroon);
+    canvas.TextOut(CellX(s, c), CellY(s, r), std::string(1, move.word[i]));
+  }
+}
+
 void DrawPanelLetter(const GameState& s, Canvas& canvas) {
   canvas.SetFontColor(colors::kYellow);
   canvas.SetBrushColor(colors::kPurple);
@@ -164,7 +183,7 @@ void FormPaint(GameState& s, Platform& p) {
 void DrawBoard(GameState& s, Canvas& canvas) {
   canvas.SetFontColor(colors::kYellow);
   canvas.SetBrushColor(colors::kNavy);
-  canvas.TextOut(kHeaderX, kHeaderY, kHeader);
+  canvas.TextOut(kHeaderX, kHeaderY, s.TwoPlayers ? kTwoPlayersHeader : kHeader);
   canvas.SetFontColor(colors::kWhite);
 
   const bool rebuilt = s.HintsSorted == 0;
@@ -173,7 +192,10 @@ void DrawBoard(GameState& s, Canvas& canvas) {
     s.HintsSorted = 1;
   }
   // The rebuild drew the computer's hints over the full ones.
-  if (s.FullHints.shown) ShowMoveHints(s, canvas, rebuilt);
+  if (s.FullHints.shown && (rebuilt || s.FullHints.changed)) {
+    DrawMoveHintColumn(s, canvas);
+    s.FullHints.changed = false;
+  }
 
   DrawWordColumns(s, canvas);
   DrawBoardRows(s, canvas);
@@ -181,6 +203,7 @@ void DrawBoard(GameState& s, Canvas& canvas) {
   DrawCursorFirst(s, canvas);
   if (s.InputEnabled && s.LetterPlaced == 1) DrawTracedPath(s, canvas);
   if (s.InputEnabled) DrawCursorAgain(s, canvas);
+  if (s.FullHints.shown && s.FullHints.on_board) DrawSelectedMove(s, canvas);
 
   SetWhiteOnNavy(canvas);
   if (s.PanelRedraw) DrawPanel(s, canvas);
@@ -189,6 +212,15 @@ void DrawBoard(GameState& s, Canvas& canvas) {
   DrawPanelLetter(s, canvas);
   SetWhiteOnNavy(canvas);
   DrawStatusLines(s, canvas);
+}
+
+void ClearAndRedraw(GameState& s, Canvas& canvas) {
+  canvas.SetPenColor(colors::kNavy);
+  canvas.Rectangle(0, 0, 600, 550);
+  DrawBoard(s, canvas);
+  DrawPanel(s, canvas);
+  // The hint column inside its frame, drawn with the pen the panel left.
+  DrawHintColumn(s, canvas);
 }
 
 void DrawStatusLines(const GameState& s, Canvas& canvas) {

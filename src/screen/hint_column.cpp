@@ -6,6 +6,7 @@
 
 #include "screen/move_hint_column.h"
 #include "screen/screen_layout.h"
+#include "state/cp1251_literal.h"
 #include "state/played_words.h"
 
 namespace vorta {
@@ -57,6 +58,30 @@ int FilterIntoScratch(GameState& s, int n) {
   return kept;
 }
 
+// Entries 1..count at their lines. Those that would run past the frame's
+// bottom are not drawn: the last line but one or, with a taken-back word at
+// the foot (the entry after the rebuilt ones, else empty), the last line but
+// two says how many are left out, and the foot word keeps the last line.
+void DrawHintEntries(const WordList<400, true>& hints, Canvas& canvas, int count) {
+  int last = count;
+  while (last > 0 && hints[last].empty()) --last;
+  if (last <= kHintLines) {
+    for (int i = 1; i <= count; ++i) canvas.TextOut(kHintX, HintY(i), hints[i]);
+    return;
+  }
+  const bool foot = last == count;
+  const int word_lines = kHintLines - (foot ? 2 : 1);
+  int left_out = 0;
+  for (int i = word_lines + 1; i <= (foot ? count - 1 : count); ++i) {
+    if (!hints[i].empty()) ++left_out;
+  }
+  for (int i = 1; i <= word_lines; ++i) canvas.TextOut(kHintX, HintY(i), hints[i]);
+  canvas.SetFontColor(colors::kWhite);
+  canvas.TextOut(kHintX, HintY(word_lines + 1), std::string("ещё "_cp) + std::to_string(left_out));
+  canvas.SetFontColor(colors::kAqua);
+  if (foot) canvas.TextOut(kHintX, HintY(kHintLines), hints[count]);
+}
+
 }  // namespace
 
 bool HintSortsAbove(const std::string& a, const std::string& b) {
@@ -83,7 +108,7 @@ void RebuildHintColumn(GameState& s, Canvas& canvas) {
   hints[kept + 1].clear();
   hints[kept + 2].clear();
 
-  for (int i = 1; i <= kept + 1; ++i) canvas.TextOut(kHintX, HintY(i), hints[i]);
+  DrawHintEntries(hints, canvas, kept + 1);
   s.HintShown = kept + 1;
 }
 
@@ -96,9 +121,7 @@ void DrawHintFrame(Canvas& canvas) {
 void DrawHintColumn(const GameState& s, Canvas& canvas) {
   if (s.FullHints.shown) return DrawMoveHintColumn(s, canvas);
   DrawHintFrame(canvas);
-  for (int i = 1; i <= s.HintShown; ++i) {
-    canvas.TextOut(kHintX, HintY(i), s.HintWords[i]);
-  }
+  DrawHintEntries(s.HintWords, canvas, s.HintShown);
   canvas.SetFontSize(kFontSize);
   canvas.SetFontColor(colors::kWhite);
 }

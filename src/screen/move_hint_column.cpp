@@ -1,55 +1,103 @@
 #include "screen/move_hint_column.h"
 
 #include <algorithm>
+#include <string>
 
 #include "screen/hint_column.h"
 #include "screen/screen_layout.h"
-#include "search/moves/move_hints.h"
+#include "state/cp1251_literal.h"
 
 namespace vorta {
 namespace {
 
 using namespace layout;
 
-// As many lines as fit above the frame's bottom border.
-constexpr int kLines = (kHintFrameBottom - 1 - kLineHeight - kHintOffset) / kHintPitch;
-static_assert(kLines == 22);
-
 bool FitsAtScreenFont(const std::string& word) {
   return kHintX + static_cast<int>(word.size()) * kCellWidth <= kHintFrameRight;
+}
+
+void DrawMoveWord(Canvas& canvas, int line, const std::string& word) {
+  if (FitsAtScreenFont(word)) {
+    canvas.TextOut(kHintX, HintY(line), word);
+    return;
+  }
+  canvas.SetFontSize(kHintLongFontSize);
+  canvas.TextOut(kHintLongX, HintY(line), word);
+  canvas.SetFontSize(kFontSize);
+}
+
+// "N ходов", the noun agreeing with the number.
+std::string MoveCount(std::size_t moves) {
+  const std::size_t tens = moves % 100;
+  const std::size_t units = moves % 10;
+  std::string_view noun = "ходов"_cp;
+  if (tens < 11 || tens > 14) {
+    if (units == 1) noun = "ход"_cp;
+    if (units >= 2 && units <= 4) noun = "хода"_cp;
+  }
+  return std::to_string(moves) + " " + std::string(noun);
+}
+
+void DrawCaption(Canvas& canvas, int y, const std::string& text) {
+  canvas.SetFontSize(kMoveCountFontSize);
+  canvas.SetFontColor(colors::kWhite);
+  const int x = std::max(MoveCaptionX(static_cast<int>(text.size())), kHintFrameLeft + 1);
+  canvas.TextOut(x, y, text);
 }
 
 }  // namespace
 
 void DrawMoveHintColumn(const GameState& s, Canvas& canvas) {
   DrawHintFrame(canvas);
-  const std::vector<std::string>& words = s.FullHints.words;
-  const int shown = std::min(static_cast<int>(words.size()), kLines);
-  for (int i = 1; i <= shown; ++i) {
-    const std::string& word = words[i - 1];
-    if (FitsAtScreenFont(word)) {
-      canvas.TextOut(kHintX, HintY(i), word);
-      continue;
+  const MoveHints& hints = s.FullHints;
+  const std::size_t end = std::min(hints.moves.size(), hints.top + kMoveHintLines);
+  for (std::size_t i = hints.top; i < end; ++i) {
+    const bool selected = i == hints.selected;
+    if (selected) {
+      canvas.SetFontColor(colors::kYellow);
+      canvas.SetBrushColor(colors::kPurple);
     }
-    canvas.SetFontSize(kHintLongFontSize);
-    canvas.TextOut(kHintLongX, HintY(i), word);
-    canvas.SetFontSize(kFontSize);
+    DrawMoveWord(canvas, static_cast<int>(i - hints.top) + 1, hints.moves[i].word);
+    if (selected) {
+      canvas.SetFontColor(colors::kAqua);
+      canvas.SetBrushColor(colors::kNavy);
+    }
+  }
+  DrawCaption(canvas, kMoveCountY, MoveCount(hints.moves.size()));
+  if (!hints.moves.empty()) {
+    const std::size_t longest = hints.moves.front().word.size();
+    DrawCaption(canvas, kMoveLongestY,
+                std::string("до "_cp) + std::to_string(longest) + std::string(" букв"_cp));
   }
   canvas.SetFontSize(kFontSize);
   canvas.SetFontColor(colors::kWhite);
 }
 
-void ShowMoveHints(GameState& s, Canvas& canvas, bool redraw) {
-  if (RefreshMoveHints(s, s.FullHints) || redraw) DrawMoveHintColumn(s, canvas);
+void SelectMoveHint(GameState& s, std::size_t index) {
+  MoveHints& hints = s.FullHints;
+  if (hints.moves.empty()) return;
+  hints.selected = std::min(index, hints.moves.size() - 1);
+  const std::size_t lines = kMoveHintLines;
+  if (hints.selected < hints.top) hints.top = hints.selected;
+  if (hints.selected >= hints.top + lines) hints.top = hints.selected + 1 - lines;
+  hints.on_board = true;
+  hints.changed = true;
 }
 
-void ToggleMoveHints(GameState& s, Canvas& canvas) {
-  s.FullHints.shown = !s.FullHints.shown;
-  if (s.FullHints.shown) {
-    ShowMoveHints(s, canvas, true);
-  } else {
-    DrawHintColumn(s, canvas);
-  }
+void StepMoveHint(GameState& s, int step) {
+  const std::size_t count = s.FullHints.moves.size();
+  if (count == 0) return;
+  const std::size_t at = s.FullHints.selected % count;
+  SelectMoveHint(s, step > 0 ? (at + 1) % count : (at + count - 1) % count);
+}
+
+std::optional<std::size_t> MoveHintAt(const GameState& s, int x, int y) {
+  const MoveHints& hints = s.FullHints;
+  if (!hints.shown || x <= kHintFrameLeft || x >= kHintFrameRight - 1) return std::nullopt;
+  if (y < HintY(1) || y >= HintY(kMoveHintLines + 1)) return std::nullopt;
+  const std::size_t index = hints.top + static_cast<std::size_t>((y - HintY(1)) / kHintPitch);
+  if (index >= hints.moves.size()) return std::nullopt;
+  return index;
 }
 
 }  // namespace vorta

@@ -77,13 +77,37 @@ inline constexpr int kStatusY1 = 440;
 inline constexpr int kStatusY2 = 462;
 inline constexpr int kStatusY3 = 484;
 
+inline constexpr int HintY(int i) { return kHintPitch * i + kHintOffset; }
+
+// Lines of the hint column inside the frame, above its bottom border.
+inline constexpr int kHintLines = 22;
+static_assert(HintY(kHintLines) + kLineHeight < kHintFrameBottom - 1);
+static_assert(HintY(kHintLines + 1) + kLineHeight >= kHintFrameBottom - 1);
+
 // A full hint too wide for the column at the screen's font (past seven
 // letters) is drawn at the panel label's size from just inside the frame, so
 // that up to ten letters stay within it.
 inline constexpr int kHintLongFontSize = 11;
 inline constexpr int kHintLongX = kHintFrameLeft + 4;
 
-inline int HintY(int i) { return kHintPitch * i + kHintOffset; }
+// The full hints: one move a line on the computer's hints' lines, then two
+// lines at the label's size at the foot of the frame, the number of moves
+// and the length of the longest. A click on a line from its top to the
+// next line's selects its move.
+inline constexpr int kMoveHintLines = 21;
+inline constexpr int kMoveCountFontSize = kHintLongFontSize;
+inline constexpr int kMoveCountHeight = CellSizeForPoints(kMoveCountFontSize).height;
+inline constexpr int kMoveLongestY = kHintFrameBottom - 2 - kMoveCountHeight;
+inline constexpr int kMoveCountY = kMoveLongestY - kMoveCountHeight;
+static_assert(HintY(kMoveHintLines) + kLineHeight <= kMoveCountY);
+static_assert(HintY(kMoveHintLines + 1) + kLineHeight > kMoveCountY);
+// The x of a caption of `length` characters at the label's size, centred
+// in the frame.
+inline constexpr int MoveCaptionX(int length) {
+  return kHintFrameLeft +
+         (kHintFrameRight - kHintFrameLeft - length * CellSizeForPoints(kMoveCountFontSize).width) /
+             2;
+}
 
 // Screen place of board cell (row, col).
 inline int CellX(const GameState& s, int col) { return (s.BoardLeft + col) * kCellWidth; }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "dictionary/dictionary_file.h"
 #include "state/board.h"
 #include "state/move_hints.h"
+#include "state/played_move.h"
 #include "state/word_list.h"
 
 namespace vorta {
@@ -57,6 +60,10 @@ struct GameState {
   // mirror, filter and compact in place in SearchListA and SearchListB.
   WordList<200, true> SearchListC;
   WordList<200, true> SearchListD;
+  // The dictionary scan's matches of a cell as (line << 32 | pattern), put
+  // in line order before they are written to FoundWords; kept here so that
+  // a cell's scan allocates nothing.
+  std::vector<std::uint64_t> ScanFits;
 
   // Strings.
   std::string StartWord;
@@ -140,6 +147,14 @@ struct GameState {
 
   // The player's switch to the full hints, with what they show.
   MoveHints FullHints;
+
+  // Two sides at the board and no computer: each side's move is entered in
+  // turn, the first side's words in PlayerWords, the second's in
+  // ComputerWords.
+  bool TwoPlayers = false;
+  int SideToMove = FirstSide;
+  // The moves of the game so far, oldest first, in either mode.
+  std::vector<PlayedMove> MoveHistory;
 };
 
 }  // namespace vorta

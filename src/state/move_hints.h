@@ -1,23 +1,32 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "dictionary/dictionary_file.h"
 #include "state/board.h"
+#include "state/move.h"
 
 namespace vorta {
 
 // What the hint column shows while the player has switched to the full
-// hints: the words of the moves by any path, longest first. The computer's
-// own hints are kept underneath, untouched.
+// hints: every move by any path, longest first, one entry each. The
+// computer's own hints are kept underneath, untouched.
 struct MoveHints {
   bool shown = false;
-  // Each word once, in move order.
-  std::vector<std::string> words;
+  std::vector<Move> moves;
 
-  // What the words were made from. A reader of its own, so that the game's
+  // The selected entry, and the entry on the column's first line.
+  std::size_t selected = 0;
+  std::size_t top = 0;
+  // The selected move is drawn over the board until the player's next input.
+  bool on_board = false;
+  // The column must be drawn again at the next board redraw.
+  bool changed = false;
+
+  // What the moves were made from. A reader of its own, so that the game's
   // reader of the dictionary stays where the game left it.
   TextFile file;
   std::shared_ptr<const DictionaryText> text;

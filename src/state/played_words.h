@@ -50,6 +50,13 @@ class PlayedSet {
   bool any_empty_ = false;
 };
 
+// The letters of a side's words, as the end of the game counts them.
+inline int LetterCount(const WordList<24>& words) {
+  int letters = 0;
+  for (std::size_t i = 1; i <= words.Used(); ++i) letters += static_cast<int>(words[i].size());
+  return letters;
+}
+
 // The words no side may play again, as a list of their own: both sides'
 // words and the start word.
 inline std::vector<std::string> PlayedWordList(const GameState& s) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "state/cp1251_literal.h"
@@ -19,11 +20,12 @@ inline constexpr std::string_view kIntroLine3 = " Ворта для Linux, ве�
 
 static_assert(kIntroLine1.size() == 26 && kIntroLine2.size() == 26 && kIntroLine3.size() == 26);
 
-// In place of the intro when no word list was found at start-up.
-inline constexpr std::string_view kNoDictLine1 = " Нет словаря VORTAD.TXT.  "_cp;
+// In place of the intro when no word list was found at start-up: the first
+// line names the missing file (NoDictLine1), as " Нет словаря VORTAD.TXT.  ".
+inline constexpr std::string_view kNoDictHead = " Нет словаря "_cp;
 inline constexpr std::string_view kNoDictLine2 = " Запустите: vorta --dict  "_cp;
 inline constexpr std::string_view kNoDictLine3 = " ФАЙЛ (см. man vorta).    "_cp;
-static_assert(kNoDictLine1.size() == 26 && kNoDictLine2.size() == 26 && kNoDictLine3.size() == 26);
+static_assert(kNoDictLine2.size() == 26 && kNoDictLine3.size() == 26);
 
 // Placing a letter; the third line says whether the computer's last word
 // can be taken back.
@@ -70,6 +72,14 @@ inline constexpr std::string_view kPlayerLettersTail = " .       ";
 inline constexpr std::string_view kComputerLettersHead = " Компьютер - букв "_cp;
 inline constexpr std::string_view kComputerLettersTail = " .     ";
 
+// Two players: whose move it is, and each side's letters so far (also at
+// the end of their game).
+inline constexpr std::string_view kFirstToMoveLine = " Ход первого. Пас- пробел "_cp;
+inline constexpr std::string_view kSecondToMoveLine = " Ход второго. Пас- пробел "_cp;
+inline constexpr std::string_view kFirstLettersHead = " Первый - букв "_cp;
+inline constexpr std::string_view kSecondLettersHead = " Второй - букв "_cp;
+static_assert(kFirstToMoveLine.size() == 26 && kSecondToMoveLine.size() == 26);
+
 // The calibration at start-up.
 inline constexpr std::string_view kPleaseWait = " Пожалуйста подождите...  "_cp;
 
@@ -80,10 +90,24 @@ std::string_view TakeBackLine(const GameState& s);
 void SetStatusLines(GameState& s, std::string_view line1, std::string_view line2,
                     std::string_view line3);
 
+// The first no-word-list line for the file as named on the command line
+// (UTF-8): its name without the folders, which stand on standard error; a
+// name longer than the line holds keeps its end behind an ellipsis, so that
+// the extension shows.
+std::string NoDictLine1(std::string_view file);
+
+// The intro lines, or the no-word-list lines naming DictionaryName.
 void SetIntroLines(GameState& s);
 
 // The instructions for placing a letter; the third line offers the take-back
-// while it is allowed.
+// while it is allowed. With two players: whose move it is and both sides'
+// letters so far.
 void SetPlacingHelp(GameState& s);
+
+// The line that says whose move it is, with two players.
+std::string_view SideToMoveLine(int side);
+
+// The end of the game: its first line, then both sides' letter counts.
+void SetGameEndLines(GameState& s);
 
 }  // namespace vorta

@@ -7,9 +7,11 @@
 #include "screen/pause.h"
 #include "screen/screen_layout.h"
 #include "search/dictionary/dictionary_scan.h"
+#include "search/moves/move_hints.h"
 #include "search/pass/search_pass.h"
 #include "state/cp1251_literal.h"
 #include "state/status_texts.h"
+#include "turns/game_end.h"
 #include "turns/progress_line.h"
 #include "turns/word_judge.h"
 
@@ -24,14 +26,6 @@ void Beeps(GameState& s, Platform& p, int count) {
   for (int i = 0; i < count; ++i) p.system.Beep();
 }
 
-int LetterCount(const WordList<24>& words) {
-  int letters = 0;
-  for (std::size_t i = 1; i <= words.Used(); ++i) {
-    letters += static_cast<int>(words[i].size());
-  }
-  return letters;
-}
-
 // One pass of the search at the current WordLength, with its progress marks;
 // afterwards the hint column of the pass is shown.
 void SearchPass(GameState& s, Platform& p) {
@@ -41,21 +35,6 @@ void SearchPass(GameState& s, Platform& p) {
   DrawFullProgressBar(p.canvas);
   s.HintsSorted = 0;
   DrawBoard(s, p.canvas);
-}
-
-void EndGame(GameState& s, Platform& p) {
-  s.HintsSorted = 0;
-  DrawBoard(s, p.canvas);
-  const int player = LetterCount(s.PlayerWords);
-  const int computer = LetterCount(s.ComputerWords);
-  ShowStatusLines(
-      s, p.canvas, kGameOverLine1,
-      std::string(kPlayerLettersHead) + std::to_string(player) + std::string(kPlayerLettersTail),
-      std::string(kComputerLettersHead) + std::to_string(computer) +
-          std::string(kComputerLettersTail));
-  s.DictFile.Close();
-  s.GameEndedThisTurn = true;
-  s.GameOver = true;
 }
 
 }  // namespace
@@ -125,6 +104,7 @@ void PlaceComputerWord(GameState& s, Platform& p) {
     canvas.TextOut(layout::CellX(s, s.PathCol), layout::CellY(s, s.PathRow),
                    std::string(1, letter));
   }
+  UpdateFullHints(s);
   canvas.SetFontColor(colors::kWhite);
   canvas.SetBrushColor(colors::kNavy);
   ProbePause(s, p.canvas, 1.5);

@@ -5,7 +5,9 @@
 #include "screen/board_view.h"
 #include "screen/panel.h"
 #include "screen/pause.h"
+#include "search/moves/move_hints.h"
 #include "state/cp1251_literal.h"
+#include "state/move_history.h"
 #include "state/played_words.h"
 #include "state/status_texts.h"
 #include "turns/progress_line.h"
@@ -35,7 +37,9 @@ bool InDictionary(GameState& s, const std::string& word) {
 void Refuse(GameState& s, Platform& p) {
   s.WordAccepted = false;
   s.ShowPlaceHelp = false;
-  ShowStatusLines(s, p.canvas, WordLine(kWordHead, s.WorkWord), kAlreadyPlayed, kBlankLine);
+  // With two players the same side tries again.
+  ShowStatusLines(s, p.canvas, WordLine(kWordHead, s.WorkWord), kAlreadyPlayed,
+                  s.TwoPlayers ? SideToMoveLine(s.SideToMove) : kBlankLine);
   s.LetterPlaced = 0;
   if (s.SoundOn) {
     for (int i = 0; i < kRefusalBeeps; ++i) p.system.Beep();
@@ -56,16 +60,18 @@ void Accept(GameState& s, Platform& p) {
   const bool found = InDictionary(s, s.WorkWord);
   s.WordAccepted = true;
   s.LineText.clear();
-  s.PlayerWordCount += 1;
-  s.PlayerWords[s.PlayerWordCount] = s.WorkWord;
+  AppendJudgedWord(s, s.WorkWord);
   s.LetterPlaced = 0;
   s.TracedCount = 0;
   s.TracedPath.clear();
 
+  // With two players nobody thinks: the other side moves next.
+  const std::string_view next =
+      s.TwoPlayers ? SideToMoveLine(OtherSide(s.SideToMove)) : kThinkingAfterJudge;
   if (found) {
-    SetStatusLines(s, WordLine(kWordHead, s.WorkWord), kInDictionary, kThinkingAfterJudge);
+    SetStatusLines(s, WordLine(kWordHead, s.WorkWord), kInDictionary, next);
   } else {
-    SetStatusLines(s, WordLine(kWordNotHead, s.WorkWord), kNotInDictionary, kThinkingAfterJudge);
+    SetStatusLines(s, WordLine(kWordNotHead, s.WorkWord), kNotInDictionary, next);
   }
 
   s.HintsSorted = 0;
@@ -75,6 +81,7 @@ void Accept(GameState& s, Platform& p) {
   s.NewRow = 0;
   s.NewCol = 0;
   s.NewLetterTraced = false;
+  UpdateFullHints(s);
 
   DrawBoard(s, p.canvas);
   DrawStatusLines(s, p.canvas);

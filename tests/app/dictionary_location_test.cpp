@@ -1,14 +1,20 @@
 #include "app/dictionary_location.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "game_fixture.h"
 #include "screen/board_view.h"
+#include "state/status_texts.h"
 #include "test_support.h"
 
 namespace vorta {
@@ -96,6 +102,139 @@ TEST_F(DictionaryLocationTest, NoneFoundNamesTheFileAndEveryPlaceSearched) {
   EXPECT_EQ(MissingDictionaryLine(choice), "vorta: word list words.txt not found");
 }
 
+// What `run` returns, worked out as the user nobody, in a child: root reads
+// whatever the mode says. Nothing when root cannot be dropped; the test's
+// folder is opened to nobody for the child's sake.
+std::optional<std::string> AsNobody(const fs::path& folder, const std::function<std::string()>& run) {
+  constexpr uid_t kNobody = 65534;
+  if (::chmod(folder.c_str(), 0711) != 0) return std::nullopt;
+  int pipe_ends[2];
+  if (::pipe(pipe_ends) != 0) return std::nullopt;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipe_ends[0]);
+    if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(100);
+    const std::string result = run();
+    const bool written =
+        ::write(pipe_ends[1], result.data(), result.size()) == static_cast<ssize_t>(result.size());
+    ::_exit(written ? 0 : 101);
+  }
+  ::close(pipe_ends[1]);
+  std::string result;
+  char buffer[256];
+  for (ssize_t got; (got = ::read(pipe_ends[0], buffer, sizeof buffer)) > 0;) result.append(buffer, got);
+  ::close(pipe_ends[0]);
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+      WEXITSTATUS(status) != 0) {
+    return std::nullopt;
+  }
+  return result;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+// A list that is there but cannot be read hides nothing: it is named with
+// the reason, and the next place is looked in.
+TEST_F(DictionaryLocationTest, AListThatCannotBeReadIsSaidAndPassedOver) {
+  const std::string good = Put("system1/vorta");
+  const auto make_empty = [] { testing::WriteFile("VORTAD.TXT", ""); };
+  const struct {
+    const char* kind;
+    std::function<void()> make;
+    std::string reason;
+  } cases[] = {
+      {"empty", make_empty, "Empty file"},
+      {"end mark first", [] { testing::WriteFile("VORTAD.TXT", "\x1A" "КОТ\r\n"); }, "Empty file"},
+      {"directory", [] { fs::create_directory("VORTAD.TXT"); }, "Is a directory"},
+      {"broken link", [] { fs::create_symlink("gone.txt", "VORTAD.TXT"); }, "Broken symbolic link"},
+      {"link to a directory", [] { fs::create_directory_symlink(".", "VORTAD.TXT"); },
+       "Is a directory"},
+      {"pipe", [] { ::mkfifo("VORTAD.TXT", 0644); }, "Not a regular file"},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all("VORTAD.TXT");
+    c.make();
+    const DictionaryChoice choice = ChooseDictionary({}, places_);
+    EXPECT_TRUE(choice.found) << c.kind;
+    EXPECT_EQ(choice.file, good) << c.kind;
+    EXPECT_EQ(Joined(DictionaryMessages(choice)), "vorta: cannot read VORTAD.TXT: " + c.reason + "\n")
+        << c.kind;
+
+    // Given with --dict it is the only candidate: its reason, and no more.
+    const DictionaryChoice named = ChooseDictionary("VORTAD.TXT", places_);
+    EXPECT_FALSE(named.found) << c.kind;
+    EXPECT_EQ(named.file, "VORTAD.TXT") << c.kind;
+    EXPECT_EQ(Joined(DictionaryMessages(named, "vorta-hints")),
+              "vorta-hints: cannot read VORTAD.TXT: " + c.reason + "\n")
+        << c.kind;
+  }
+
+  // Every candidate bad: each is said, then that none was found.
+  fs::remove_all("VORTAD.TXT");
+  make_empty();
+  fs::remove(good);
+  fs::create_directories(root_ / "home-data/vorta/VORTAD.TXT");
+  const std::string r = root_.string();
+  EXPECT_EQ(Joined(DictionaryMessages(ChooseDictionary({}, places_))),
+            "vorta: cannot read VORTAD.TXT: Empty file\n"
+            "vorta: cannot read " + r + "/home-data/vorta/VORTAD.TXT: Is a directory\n"
+            "vorta: word list VORTAD.TXT not found in ., " + r + "/home-data/vorta, " + r +
+            "/prefix/share/vorta, " + r + "/system1/vorta, " + r +
+            "/system2/vorta; give one with --dict FILE\n");
+}
+
+TEST_F(DictionaryLocationTest, AListTheUserMayNotReadIsSaidAndPassedOver) {
+  const std::string good = Put("system1/vorta");
+  const std::string locked = Put("prefix/share/vorta");
+  for (const fs::path& folder : {root_, root_ / "system1", root_ / "system1/vorta", root_ / "prefix",
+                                 root_ / "prefix/share", root_ / "prefix/share/vorta"}) {
+    ::chmod(folder.c_str(), 0755);
+  }
+  ::chmod(good.c_str(), 0644);
+  ::chmod(locked.c_str(), 0);
+  const auto messages = [&] {
+    const DictionaryChoice choice = ChooseDictionary({}, places_);
+    return (choice.found ? "found " + choice.file + "\n" : std::string("none\n")) +
+           Joined(DictionaryMessages(choice));
+  };
+  const std::string expected =
+      "found " + good + "\nvorta: cannot read " + locked + ": Permission denied\n";
+  if (::geteuid() != 0) {
+    EXPECT_EQ(messages(), expected);
+    return;
+  }
+  const std::optional<std::string> as_nobody = AsNobody(dir_.Path(), messages);
+  if (!as_nobody) GTEST_SKIP() << "cannot drop root to run as nobody";
+  EXPECT_EQ(*as_nobody, expected);
+}
+
+// The first status line names the missing file as given: without its
+// folders, and cut at the front, behind an ellipsis, when it is too long.
+TEST(NoDictionaryLineTest, NamesTheMissingFileWithinTheLine) {
+  const struct {
+    std::string file;
+    std::string line;
+  } cases[] = {
+      {"VORTAD.TXT", std::string(" Нет словаря VORTAD.TXT.  "_cp)},
+      {"/usr/share/vorta/words.txt", std::string(" Нет словаря words.txt.   "_cp)},
+      {"my-words.txt", std::string(" Нет словаря my-words.txt."_cp)},
+      {"/home/me/all-my-words.txt", std::string(" Нет словаря "_cp) + "\x85" + "y-words.txt."},
+      {"слова.txt", std::string(" Нет словаря слова.txt.   "_cp)},
+      {"lists/", std::string(" Нет словаря lists.       "_cp)},
+      {"a\nb", std::string(" Нет словаря a?b.         "_cp)},
+  };
+  for (const auto& c : cases) {
+    const std::string line = NoDictLine1(c.file);
+    EXPECT_EQ(line, c.line) << c.file;
+    EXPECT_EQ(line.size(), 26u) << c.file;
+  }
+}
+
 // With no word list the status box says so where the intro would be.
 class MissingDictionaryScreenTest : public testing::GameFixture {};
 
@@ -107,6 +246,16 @@ TEST_F(MissingDictionaryScreenTest, TheStatusBoxSaysThatNoWordListWasFound) {
   EXPECT_EQ(hp.canvas.TextsAt(33, 440).back().text, " Нет словаря VORTAD.TXT.  "_cp);
   EXPECT_EQ(hp.canvas.TextsAt(33, 462).back().text, " Запустите: vorta --dict  "_cp);
   EXPECT_EQ(hp.canvas.TextsAt(33, 484).back().text, " ФАЙЛ (см. man vorta).    "_cp);
+}
+
+TEST_F(MissingDictionaryScreenTest, TheStatusBoxNamesTheFileGivenWithDict) {
+  s.DictionaryMissing = true;
+  s.DictionaryName = "/data/слова.txt";
+  hp.system.seconds_per_read = 0.25;
+  FormCreate(s, hp.platform);
+  FormPaint(s, hp.platform);
+  EXPECT_EQ(hp.canvas.TextsAt(33, 440).back().text, " Нет словаря слова.txt.   "_cp);
+  EXPECT_EQ(hp.canvas.TextsAt(33, 462).back().text, " Запустите: vorta --dict  "_cp);
 }
 
 }  // namespace

@@ -13,8 +13,9 @@ execute_process(
 if(NOT result EQUAL 0)
   message(FATAL_ERROR
     "the word list generator failed (${result}):\n${errors}\n"
-    "It needs the Debian packages hunspell-ru, fortunes-ru and mueller7-dict "
-    "(scripts/install-deps.sh) and npm to fetch the pinned package az.")
+    "It needs the Debian packages hunspell-ru, fortunes-ru, mueller7-dict and "
+    "dict-freedict-{deu,ell,fra,ita,nld,pol,swe}-rus (scripts/install-deps.sh) "
+    "and npm to fetch the pinned package az.")
 endif()
 
 execute_process(

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/cp1251.h"
@@ -20,7 +21,7 @@ namespace vorta {
 namespace {
 
 constexpr std::size_t kTwoLetterScan = 121;
-constexpr std::size_t kLastFourLetterLine = 999;
+constexpr std::size_t kFourLetterScan = 1001;
 constexpr std::size_t kFirstStartLine = 1000;
 constexpr std::size_t kLastStartLine = 1999;
 constexpr std::size_t kFiveLetterScan = 2241;
@@ -47,6 +48,14 @@ const Shipped& ShippedList() {
     return s;
   }();
   return shipped;
+}
+
+// Line of a word, 0 when the list lacks it.
+std::size_t LineOf(std::string_view w) {
+  const std::vector<std::string>& lines = ShippedList().lines;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (lines[i] == w) return i + 1;
+  return 0;
 }
 
 bool IsCapitalWord(std::string_view w) {
@@ -79,30 +88,30 @@ TEST(ShippedDictionaryTest, LayoutServesTheReaders) {
   EXPECT_GT(two, 0u);
   EXPECT_LE(two, kTwoLetterScan);
 
-  for (std::size_t n = two + 1; n <= kLastFourLetterLine; ++n)
-    ASSERT_EQ(lines[n - 1].size(), 4u) << "line " << n;
-  for (std::size_t n = kFirstStartLine; n <= kFiveLetterScan; ++n)
+  for (std::size_t n = kFirstStartLine; n <= kLastStartLine; ++n)
     ASSERT_EQ(lines[n - 1].size(), 5u) << "line " << n;
+  // The limited scans' lines hold no three-letter word (that scan reads the
+  // whole file) and no two-letter word past the first block; a line a zone
+  // does not need holds a word of six letters or more.
+  for (std::size_t n = two + 1; n <= kFiveLetterScan; ++n)
+    ASSERT_TRUE(lines[n - 1].size() >= 4 && (n <= kFourLetterScan || lines[n - 1].size() != 4))
+        << "line " << n << ": " << Cp1251ToUtf8(lines[n - 1]);
   static_assert(kFirstStartLine <= kLastStartLine && kLastStartLine <= kFiveLetterScan);
 }
 
 TEST(ShippedDictionaryTest, EverydayNounsInTheirZones) {
   const std::vector<std::string>& lines = ShippedList().lines;
-  const auto line_of = [&](std::string_view w) -> std::size_t {
-    for (std::size_t i = 0; i < lines.size(); ++i)
-      if (lines[i] == w) return i + 1;
-    return 0;
-  };
   // Nouns whose stem changes (ВЕТЕР/ВЕТРА, ЛЕД/ЛЬДА) come without affix
   // classes in the source list; САНИ has no singular.
   for (const std::string_view w :
        {"КОТ"_cp, "ДОМ"_cp, "СЛОВО"_cp, "РУКА"_cp, "НОЧЬ"_cp, "ЕЛКА"_cp, "ВЕТЕР"_cp, "РОТ"_cp,
-        "СОН"_cp, "ЛЕД"_cp, "ПЕС"_cp, "ЕЖ"_cp, "УХО"_cp, "САНИ"_cp}) {
-    const std::size_t n = line_of(w);
+        "СОН"_cp, "ЛЕД"_cp, "ПЕС"_cp, "ЕЖ"_cp, "УХО"_cp, "САНИ"_cp, "КЛЕЩ"_cp, "КРАБ"_cp,
+        "КИВИ"_cp, "АЛОЭ"_cp, "МЕСЯЦ"_cp}) {
+    const std::size_t n = LineOf(w);
     EXPECT_NE(n, 0u) << Cp1251ToUtf8(w) << " missing";
     // Everyday words of two, four and five letters are ones the computer plays.
     const std::size_t reach = w.size() == 2   ? kTwoLetterScan
-                              : w.size() == 4 ? kLastFourLetterLine
+                              : w.size() == 4 ? kFourLetterScan
                               : w.size() == 5 ? kFiveLetterScan
                                               : lines.size();
     EXPECT_LE(n, reach) << Cp1251ToUtf8(w);
@@ -132,8 +141,30 @@ TEST(ShippedDictionaryTest, KnowsTheNounsPlayersExpect) {
         "ПЛАМЯ"_cp,    "ВРЕМЯ"_cp,    "ИМЯ"_cp,     "ЗНАМЯ"_cp,       // neuter in -мя
         "ЗАЯЦ"_cp,     "ВЕТЕР"_cp,    "ПЕНЬ"_cp,                      // fleeting vowel
         "КАШЕЛЬ"_cp,   "КОРАБЛЬ"_cp,  "ЖУРАВЛЬ"_cp,                   // masculine in -ь
-        "ЖИВОТНОЕ"_cp, "СТОЛОВАЯ"_cp, "УЧЕНЫЙ"_cp,  "БОЛЬНОЙ"_cp}) {  // adjective as noun
+        "ЖИВОТНОЕ"_cp, "СТОЛОВАЯ"_cp, "УЧЕНЫЙ"_cp,  "БОЛЬНОЙ"_cp,     // adjective as noun
+        "ЧАСЫ"_cp,     "ОЧКИ"_cp,     "ДАННЫЕ"_cp,  "СУШИ"_cp,        // plural with a sense of its own
+        "ШИРМА"_cp,    "ГАНТЕЛЬ"_cp,  "ГЕТРА"_cp,   "ТАПОЧКА"_cp,
+        "ГАЛОША"_cp,   "ШПРОТ"_cp,                                    // singular of a dropped plural
+        "ДО"_cp,       "РЕ"_cp,       "МИ"_cp,      "ФА"_cp,
+        "СОЛЬ"_cp,     "ЛЯ"_cp,       "СИ"_cp}) {                     // the notes
     EXPECT_TRUE(ShippedWords().contains(std::string(w))) << Cp1251ToUtf8(w) << " missing";
+  }
+}
+
+TEST(ShippedDictionaryTest, KnowsTodaysWords) {
+  for (const std::string_view w :
+       {"ЧАТ"_cp,   "СЕЛФИ"_cp,  "ФЛЕШКА"_cp, "БАНКОМАТ"_cp, "ГАМБУРГЕР"_cp, "КАПУЧИНО"_cp,
+        "ЭСПРЕССО"_cp, "ФИТНЕС"_cp, "ЛАНЧ"_cp, "ПОПКОРН"_cp, "МЮСЛИ"_cp, "СМУЗИ"_cp,
+        "РОУТЕР"_cp, "ДРОН"_cp, "ЛАЙК"_cp, "МЕМ"_cp}) {
+    EXPECT_TRUE(ShippedWords().contains(std::string(w))) << Cp1251ToUtf8(w) << " missing";
+  }
+  // Things usually named in the plural: at least one of the two forms.
+  const std::pair<std::string_view, std::string_view> either[] = {
+      {"КЕД"_cp, "КЕДЫ"_cp}, {"ЧИПС"_cp, "ЧИПСЫ"_cp}, {"КРОССОВКА"_cp, "КРОССОВКИ"_cp}};
+  for (const auto& [one, many] : either) {
+    EXPECT_TRUE(ShippedWords().contains(std::string(one)) ||
+                ShippedWords().contains(std::string(many)))
+        << Cp1251ToUtf8(one) << " / " << Cp1251ToUtf8(many) << " missing";
   }
 }
 
@@ -141,9 +172,14 @@ TEST(ShippedDictionaryTest, LeavesOutWhatPlayersWouldReject) {
   for (const std::string_view w : {"ДЕТИ"_cp,     "ЛЮДИ"_cp,    "ДРУЗЬЯ"_cp,
                                    "СОСЕДИ"_cp,   "МАТЕРИ"_cp,  "КОЛЕНИ"_cp,
                                    "ЦВЕТЫ"_cp,    "ЗАЙЦЫ"_cp,   "ПЛЕЧИ"_cp,  // plural of a singular
+                                   "ШИРМЫ"_cp,    "ГАНТЕЛИ"_cp, "ГЕТРЫ"_cp,
+                                   "ТАПОЧКИ"_cp,  "ГАЛОШИ"_cp,  "ШПРОТЫ"_cp,  // plural, singular listed
+                                   "ВЕЗДЕСУЩИЕ"_cp, "ПОДСЛЕДСТВЕННЫЕ"_cp,     // adjectives in the plural
                                    "ВЕНКА"_cp,    "МЫШЕЙ"_cp,                // case forms
-                                   "ЛОР"_cp,      "БЭР"_cp,     "ЗАВ"_cp,
-                                   "ВУЗ"_cp,      "ЗАМ"_cp,  // clipped, abbreviations
+                                   "ЛОР"_cp,      "ЗАВ"_cp,     "ЗАМ"_cp,    // clipped
+                                   "ВУЗ"_cp,      "ЗАГС"_cp,    "ДОТ"_cp,
+                                   "ДЗОТ"_cp,     "БОМЖ"_cp,    "ВТУЗ"_cp,
+                                   "БЭР"_cp,  // born of abbreviations
                                    "ЛАЖ"_cp,      "КОШ"_cp,     "ГИТ"_cp,
                                    "ФОК"_cp,  // three letters few know
                                    "ВОЛГА"_cp,    "АЛЛАХ"_cp,   "ПЕПСИ"_cp,
@@ -159,6 +195,33 @@ TEST(ShippedDictionaryTest, TechnicalTermsStayOutOfTheLimitedZones) {
   for (const std::string_view w : {"ШПУНТ"_cp, "ЛАФЕТ"_cp, "КОПЕР"_cp, "ЧЕКАН"_cp}) {
     for (std::size_t i = 0; i < kFiveLetterScan && i < lines.size(); ++i)
       EXPECT_NE(lines[i], w) << Cp1251ToUtf8(w) << " on line " << i + 1;
+  }
+}
+
+TEST(ShippedDictionaryTest, ComputerLeavesRareShortWordsToThePlayer) {
+  // Words few players know: beyond their scan's limit (or out), so the
+  // computer never plays them.
+  for (const std::string_view w :
+       {"ЯЗ"_cp,    "ЯЛ"_cp,    "ЮТ"_cp,    "СУ"_cp,    "ГО"_cp,    "ЯР"_cp,   "БРЯК"_cp,
+        "ПРАЩ"_cp,  "ЮЮБА"_cp,  "РИАЛ"_cp,  "ЛЯРД"_cp,  "ЮФТЬ"_cp,  "ГЛЕТ"_cp, "ТИРС"_cp,
+        "ПЕРИ"_cp,  "ЗАЛА"_cp,  "БОЖБА"_cp, "ЛЯПИС"_cp, "МАЕТА"_cp, "ТУЛИЙ"_cp, "ФРАХТ"_cp}) {
+    const std::size_t scan = w.size() == 2 ? kTwoLetterScan
+                             : w.size() == 4 ? kFourLetterScan
+                                             : kFiveLetterScan;
+    const std::size_t n = LineOf(w);
+    EXPECT_TRUE(n == 0 || n > scan) << Cp1251ToUtf8(w) << " on line " << n;
+  }
+  // Three-letter words are all read, so the few-known ones are out.
+  for (const std::string_view w : {"ГУЖ"_cp, "РЕЯ"_cp, "ЯТЬ"_cp, "РЖА"_cp, "ЦЕП"_cp})
+    EXPECT_EQ(LineOf(w), 0u) << Cp1251ToUtf8(w);
+}
+
+TEST(ShippedDictionaryTest, EverydayFiveLetterWordsAreStartWords) {
+  for (const std::string_view w :
+       {"МЕСЯЦ"_cp, "СЛОВО"_cp, "КНИГА"_cp, "ВЕСНА"_cp, "БАТОН"_cp, "ЗЕБРА"_cp}) {
+    const std::size_t n = LineOf(w);
+    EXPECT_TRUE(n >= kFirstStartLine && n <= kLastStartLine)
+        << Cp1251ToUtf8(w) << " on line " << n;
   }
 }
 

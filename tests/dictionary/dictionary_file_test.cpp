@@ -47,6 +47,33 @@ TEST(DictionaryTextTest, LongLineWithoutLineEnd) {
   EXPECT_EQ(lines[0].size(), huge.size());
 }
 
+// What readers derive from a snapshot (the search's indexes) is one per
+// type and snapshot, made once, and goes with the snapshot.
+TEST(DictionaryTextTest, DerivedDataIsOnePerTypeAndGoesWithTheSnapshot) {
+  struct Counted {
+    int* alive = nullptr;
+    ~Counted() {
+      if (alive != nullptr) --*alive;
+    }
+  };
+  struct Other {
+    int value = 0;
+  };
+  int alive = 0;
+  auto text = DictionaryText::Parse("A\r\n");
+  const auto other_text = DictionaryText::Parse("A\r\n");
+  Counted& counted = text->Derived<Counted>();
+  counted.alive = &alive;
+  ++alive;
+  EXPECT_EQ(&text->Derived<Counted>(), &counted);
+  text->Derived<Other>().value = 7;
+  EXPECT_EQ(text->Derived<Other>().value, 7);
+  EXPECT_EQ(other_text->Derived<Other>().value, 0);
+  EXPECT_NE(&other_text->Derived<Counted>(), &counted);
+  text.reset();
+  EXPECT_EQ(alive, 0);
+}
+
 TEST(TextFileTest, ReadsInOrderAndFailsSilently) {
   testing::ScopedWorkDir dir;
   TextFile file;

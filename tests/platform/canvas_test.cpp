@@ -13,6 +13,7 @@ class KeepAliveCanvas : public Canvas {
     SetKeepAliveInterval(interval);
   }
   int keep_alives = 0;
+  void AlsoOutsideSpans() { SetKeepAliveOutsideSpans(true); }
 
  protected:
   void DrawText(int, int, std::string_view) override {}
@@ -43,6 +44,15 @@ TEST(CanvasKeepAlive, AskedOnlyWithinASpanAfterEveryOutput) {
 
   DrawEveryKind(canvas);
   EXPECT_EQ(canvas.keep_alives, 4);
+}
+
+// A back end that keeps the input of ordinary handlers for later lets its
+// window live through them too.
+TEST(CanvasKeepAlive, AskedOutsideSpansWhenTheBackEndWantsIt) {
+  KeepAliveCanvas canvas(std::chrono::steady_clock::duration::zero());
+  canvas.AlsoOutsideSpans();
+  DrawEveryKind(canvas);
+  EXPECT_EQ(canvas.keep_alives, 3);
 }
 
 // The interval counts from the span's start, when the back end has just

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "platform/key_codes.h"
 #include "platform/qt/key_translation.h"
 #include "state/letter_table.h"
 
@@ -36,6 +37,27 @@ TEST(KeyTranslationPins, CtrlOnCyrillicKeysAgreesWithTheLetterTable) {
       EXPECT_EQ(CtrlChars(cyrillic), expected)
           << "row " << row << ", Qt key 0x" << std::hex << cyrillic << ", Latin " << latin;
     }
+  }
+}
+
+// Tab and Shift+Tab, whichever way the toolkit names the latter, are key
+// codes of their own and type nothing.
+TEST(KeyTranslationPins, TabAndShiftTab) {
+  const struct {
+    int qt_key;
+    Qt::KeyboardModifiers modifiers;
+    int code;
+  } cases[] = {
+      {Qt::Key_Tab, Qt::NoModifier, VkTab},
+      {Qt::Key_Tab, Qt::ShiftModifier, VkShiftTab},
+      {Qt::Key_Backtab, Qt::ShiftModifier, VkShiftTab},
+      {Qt::Key_Backtab, Qt::NoModifier, VkShiftTab},
+  };
+  for (const auto& c : cases) {
+    const QKeyEvent event(QEvent::KeyPress, c.qt_key, c.modifiers,
+                          c.qt_key == Qt::Key_Tab ? "\t" : "");
+    EXPECT_EQ(VirtualKeyFor(event), c.code) << c.qt_key;
+    EXPECT_EQ(KeyPressCharsFor(event), "") << c.qt_key;
   }
 }
 

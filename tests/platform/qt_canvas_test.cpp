@@ -4,6 +4,7 @@
 
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <cmath>
 #include <string>
 #include <tuple>
 
@@ -157,6 +158,87 @@ TEST(QtCanvasTest, AtDeviceRatioTwoLinesAreTwiceAsWideAndGlyphsAreSmooth) {
   EXPECT_GT(mixed_blocks, 10) << "the glyph is an upscaled image";
 }
 
+// A few outputs of every kind, overlapping as the game's do.
+void DrawSample(QtCanvas& canvas) {
+  canvas.SetFontName("courier new");
+  canvas.SetFontSize(14);
+  canvas.SetFontColor(colors::kWhite);
+  canvas.SetBrushColor(colors::kTeal);
+  canvas.TextOut(55, 22, "ВОРОТ"_cp);
+  canvas.SetPenColor(colors::kWhite);
+  canvas.SetBrushColor(colors::kNavy);
+  canvas.Rectangle(470, 15, 570, 490);
+  canvas.MoveTo(27, 281);
+  canvas.LineTo(203, 281);
+  canvas.MoveTo(100, 100);
+  canvas.LineTo(117, 109);
+  canvas.SetFontSize(11);
+  canvas.SetFontColor(colors::kYellow);
+  canvas.SetBrushColor(colors::kPurple);
+  canvas.TextOut(66, 22, "Ж"_cp);  // over the row's second cell
+  canvas.TextOut(11, 131, "BackSpace");
+}
+
+// Drawn at one ratio and moved to another, the picture is what the same
+// outputs draw at the other: text rasterised at its size, lines as blocks.
+TEST(QtCanvasTest, AtAnotherRatioThePictureIsDrawnAgainAsIfDrawnThere) {
+  for (const qreal ratio : {1.5, 2.0, 0.75}) {
+    QtCanvas moved;
+    DrawSample(moved);
+    moved.SetDeviceRatio(ratio);
+    QtCanvas there;
+    there.SetDeviceRatio(ratio);
+    DrawSample(there);
+    EXPECT_EQ(moved.Image(), there.Image()) << ratio;
+  }
+  // And back: as if it had never moved.
+  QtCanvas original;
+  DrawSample(original);
+  QtCanvas back;
+  DrawSample(back);
+  back.SetDeviceRatio(2);
+  back.SetDeviceRatio(1);
+  EXPECT_EQ(back.Image(), original.Image());
+}
+
+// Outputs hidden by later ones are forgotten: a game's worth of redraws
+// keeps no more than the screen shows.
+TEST(QtCanvasTest, OnlyTheOutputsThatStillShowAreKept) {
+  QtCanvas canvas;
+  canvas.SetPenColor(colors::kWhite);
+  const auto draw = [&canvas] {
+    DrawSample(canvas);
+    for (int i = 0; i < 50; ++i) canvas.TextOut(0, 0, "*");
+    canvas.SetBrushColor(colors::kNavy);
+    canvas.TextOut(33, 440, " Компьютер думает...      "_cp);
+  };
+  draw();
+  const std::size_t kept = canvas.KeptOutputs();
+  EXPECT_LE(kept, 10u);
+  for (int i = 0; i < 100; ++i) draw();
+  EXPECT_EQ(canvas.KeptOutputs(), kept);
+  // A rectangle over everything hides everything before it.
+  canvas.Rectangle(0, 0, QtCanvas::kWidth, QtCanvas::kHeight);
+  EXPECT_EQ(canvas.KeptOutputs(), 1u);
+}
+
+// Past the limit the picture so far is kept as an image: still there at
+// another ratio, if no longer as sharp.
+TEST(QtCanvasTest, PastTheLimitOfKeptOutputsThePictureStaysAtAnotherRatio) {
+  QtCanvas canvas;
+  canvas.SetPenColor(colors::kWhite);
+  for (std::size_t i = 0; i <= QtCanvas::kKeptOutputs; ++i) {
+    const int x = static_cast<int>(i % 500) + 10;
+    const int y = static_cast<int>(i / 500) * 3 + 10;
+    canvas.MoveTo(x, y);
+    canvas.LineTo(x + 1, y);
+  }
+  EXPECT_LE(canvas.KeptOutputs(), QtCanvas::kKeptOutputs);
+  canvas.SetDeviceRatio(2);
+  EXPECT_NE(canvas.Image().pixel(2 * 10, 2 * 10) & 0xFFFFFFu, colors::kNavy);
+  EXPECT_EQ(canvas.Image().pixel(2 * 10, 2 * 12) & 0xFFFFFFu, colors::kNavy);
+}
+
 // The screen the game draws, read back from the image.
 class QtScreenTest : public ::testing::Test {
  protected:
@@ -233,6 +315,38 @@ TEST_F(QtScreenTest, FramesAndGridLinesAreWhiteOnNavy) {
       {123, 140, colors::kWhite},
   };
   for (const Point& p : points) EXPECT_EQ(Pixel(p.x, p.y), p.color) << p.x << "," << p.y;
+}
+
+// The game's screen at 1.5 and 2 times its size: cells, frames and lines
+// where the scale puts them, lines as solid runs of device pixels.
+TEST_F(QtScreenTest, AtTwoScalesTheScreenIsWhereTheScalePutsIt) {
+  for (const qreal ratio : {1.5, 2.0}) {
+    canvas_.SetDeviceRatio(ratio);
+    const auto device = [&](double x, double y) {
+      return canvas_.Image().pixel(static_cast<int>(x * ratio), static_cast<int>(y * ratio)) &
+             0xFFFFFFu;
+    };
+    EXPECT_EQ(device(60.5, 23.5), colors::kGreen) << ratio;  // the cursor cell's corner
+    EXPECT_EQ(device(105.5, 130.5), colors::kTeal) << ratio;
+    EXPECT_EQ(device(110.5, 60.5), colors::kNavy) << ratio;
+    EXPECT_EQ(device(450.5, 300.5), colors::kNavy) << ratio;
+    // The hint column's frame, a line of the letter grid and the status box:
+    // every device pixel of the scaled pixel row or column is white.
+    for (const auto& [x, y, vertical] :
+         {std::tuple{470, 200, true}, {100, 281, false}, {100, 516, false}}) {
+      const int from = static_cast<int>(std::ceil((vertical ? x : y) * ratio));
+      const int to = static_cast<int>(std::ceil(((vertical ? x : y) + 1) * ratio));
+      for (int d = from; d < to; ++d) {
+        const QPoint at = vertical ? QPoint(d, static_cast<int>(y * ratio))
+                                   : QPoint(static_cast<int>(x * ratio), d);
+        EXPECT_EQ(canvas_.Image().pixel(at) & 0xFFFFFFu, colors::kWhite)
+            << ratio << ": " << x << "," << y;
+      }
+      const QPoint beside = vertical ? QPoint(to, static_cast<int>(y * ratio))
+                                     : QPoint(static_cast<int>(x * ratio), to);
+      EXPECT_EQ(canvas_.Image().pixel(beside) & 0xFFFFFFu, colors::kNavy) << ratio;
+    }
+  }
 }
 
 TEST_F(QtScreenTest, WordsAreDrawnInTheirColours) {

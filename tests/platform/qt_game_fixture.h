@@ -26,6 +26,7 @@ class QtGameFixture : public ::testing::Test {
     system_.seconds_per_read = 0.25;
     window_.SetEvents(form_);
     window_.Create();
+    BeforeShow();
     window_.show();
     window_.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
@@ -34,6 +35,9 @@ class QtGameFixture : public ::testing::Test {
     ASSERT_TRUE(State().IntroDone);
     form_.State().PauseCalibration = 4;
   }
+
+  // Start-up's work between the create event and the window's showing.
+  virtual void BeforeShow() {}
 
   const GameState& State() const { return form_.State(); }
 

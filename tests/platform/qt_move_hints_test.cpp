@@ -19,6 +19,16 @@ class QtMoveHintsTest : public testing::QtGameFixture {
  protected:
   // The hint column inside its frame.
   QImage Column() { return window_.Canvas().Image().copy(471, 16, 98, 473); }
+
+  // Pixels of a colour in board cell (row, col).
+  int CellPixels(int row, int col, Color color) {
+    const QImage cell = window_.Canvas().Image().copy(11 * (col + 3), 22 * (row - 1), 11, 22);
+    int n = 0;
+    for (int y = 0; y < cell.height(); ++y) {
+      for (int x = 0; x < cell.width(); ++x) n += (cell.pixel(x, y) & 0xFFFFFFu) == color;
+    }
+    return n;
+  }
 };
 
 TEST_F(QtMoveHintsTest, CtrlFSwitchesTheColumnToTheFullHintsAndBack) {
@@ -29,7 +39,7 @@ TEST_F(QtMoveHintsTest, CtrlFSwitchesTheColumnToTheFullHintsAndBack) {
 
   Key(Qt::Key_F, "\x06", Qt::ControlModifier);
   ASSERT_TRUE(form_.State().FullHints.shown);
-  ASSERT_FALSE(form_.State().FullHints.words.empty());
+  ASSERT_FALSE(form_.State().FullHints.moves.empty());
   const QImage full = Column();
   EXPECT_NE(full, computer);
   // Aqua letters on the navy column.
@@ -45,6 +55,39 @@ TEST_F(QtMoveHintsTest, CtrlFSwitchesTheColumnToTheFullHintsAndBack) {
   Key(0x0410, "\x06", Qt::ControlModifier);  // А, on the F key
   EXPECT_FALSE(form_.State().FullHints.shown);
   EXPECT_EQ(Column(), computer);
+}
+
+// Tab reaches the game, not the focus chain: the selected move is drawn on
+// the board, its new letter yellow on purple in its empty cell and the
+// rest of its word on maroon, and the next key takes it off.
+TEST_F(QtMoveHintsTest, TheSelectedMoveIsDrawnOnTheBoardUntilTheNextKey) {
+  for (const QString letter : {"б", "а", "л", "д", "а"}) Key(0, letter);
+  Key(Qt::Key_Return);
+  Key(Qt::Key_F, "\x06", Qt::ControlModifier);
+  ASSERT_GT(form_.State().FullHints.moves.size(), 2u);
+  Key(Qt::Key_Tab, "\t");
+  ASSERT_EQ(form_.State().FullHints.selected, 1u);
+  const Move move = form_.State().FullHints.moves[1];
+  // A cell of its path that holds a letter already.
+  int path_row = move.path[0] - '0';
+  int path_col = move.path[1] - '0';
+  if (path_row == move.row && path_col == move.col) {
+    path_row = move.path[2] - '0';
+    path_col = move.path[3] - '0';
+  }
+  EXPECT_GT(CellPixels(move.row, move.col, colors::kPurple), 100);
+  EXPECT_GT(CellPixels(move.row, move.col, colors::kYellow), 5);
+  EXPECT_GT(CellPixels(path_row, path_col, colors::kMaroon), 100);
+  EXPECT_EQ(form_.State().Board(move.row, move.col), ' ');
+
+  Key(Qt::Key_Right);
+  EXPECT_EQ(CellPixels(move.row, move.col, colors::kPurple), 0);
+  EXPECT_EQ(CellPixels(move.row, move.col, colors::kYellow), 0);
+  EXPECT_EQ(CellPixels(path_row, path_col, colors::kMaroon), 0);
+
+  // Shift+Tab, as the keyboard sends it, steps back.
+  Key(Qt::Key_Backtab, {}, Qt::ShiftModifier);
+  EXPECT_EQ(form_.State().FullHints.selected, 0u);
 }
 
 }  // namespace

@@ -10,11 +10,14 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/color.h"
+#include "platform/qt/qt_system.h"
 #include "platform/window_events.h"
 
 namespace vorta {
@@ -23,6 +26,8 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
 
 // Records what the window delivers; a test can give a handler some work.
 struct EventLog : WindowEvents {
@@ -78,6 +83,17 @@ class QtWindowTest : public ::testing::Test {
     QApplication::sendEvent(target, &release);
   }
 
+  void PostKey(Qt::Key key, const QString& text = {}) {
+    QCoreApplication::postEvent(&window_,
+                                new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
+  }
+
+  // Probe marks for a while, as a pause draws them.
+  void ProbesFor(Clock::duration length) {
+    const auto end = Clock::now() + length;
+    while (Clock::now() < end) window_.Canvas().TextOut(0, 0, "*");
+  }
+
   void HideEdit1() {
     window_.Edit().Hide();
     QCoreApplication::processEvents();
@@ -96,9 +112,10 @@ class QtWindowTest : public ::testing::Test {
   std::vector<std::string> log_at_return_;
 };
 
-TEST_F(QtWindowTest, OpensFixedSizeWithEdit1OverTheMiddleRowAndFocused) {
+TEST_F(QtWindowTest, OpensAtTheOriginalSizeWithEdit1OverTheMiddleRowAndFocused) {
   EXPECT_EQ(window_.size(), QSize(592, 550));
-  EXPECT_EQ(window_.minimumSize(), window_.maximumSize());
+  // It can be resized: the drawing grows with it.
+  EXPECT_LT(window_.minimumSize().width(), window_.maximumSize().width());
   EXPECT_EQ(window_.windowTitle(), QStringLiteral("Подсказчик для Ворты"));
   EXPECT_FALSE(window_.windowIcon().isNull());
 
@@ -257,6 +274,172 @@ TEST_F(QtWindowTest, InputQueuedWithinABusySpanIsDroppedAndAroundItDelivered) {
   events_.on_key_down = nullptr;
   QCoreApplication::processEvents();
   EXPECT_THAT(Take(), ElementsAre("down 37", "down 70", "press 102", "mouse 5 5"));
+}
+
+// A, typed before the span of Space, starts a span of its own after C was
+// typed: C comes after B, which was held before it. Each is replayed from
+// the same loop, none from within another's delivery.
+TEST_F(QtWindowTest, HeldInputIsReplayedFirstInFirstOutWhateverAReplayedEventStarts) {
+  HideEdit1();
+  std::vector<void*> frames;
+  events_.on_key_down = [&](int key) {
+    if (key != 32) frames.push_back(__builtin_frame_address(0));
+    if (key == 32) {
+      PostKey(Qt::Key_A, "a");
+      PostKey(Qt::Key_B, "b");
+    } else if (key == 65) {
+      PostKey(Qt::Key_C, "c");
+    } else {
+      return;
+    }
+    const BusySpan busy(window_.Canvas());
+  };
+  Type(Qt::Key_Space, " ");
+  QCoreApplication::processEvents();
+  EXPECT_THAT(Take(), ElementsAre("down 32", "press 32", "down 65", "press 97", "down 66",
+                                  "press 98", "down 67", "press 99"));
+  ASSERT_EQ(frames.size(), 3u);
+  EXPECT_EQ(frames[1], frames[0]);
+  EXPECT_EQ(frames[2], frames[0]) << "C was replayed from within the delivery of A";
+}
+
+// Within a span the event loop runs every few tens of milliseconds (here a
+// timer fires), the game's paint waits for the handler's end and input is
+// dropped.
+TEST_F(QtWindowTest, WithinASpanTheWindowLivesWithoutPaintingTheGameOrTakingInput) {
+  HideEdit1();
+  bool timer_fired_within = false;
+  events_.on_key_down = [&](int key) {
+    if (key != 32) return;
+    const BusySpan busy(window_.Canvas());
+    bool within = true;
+    QTimer::singleShot(0, &window_, [&] { timer_fired_within = within; });
+    window_.RequestPaint();
+    PostKey(Qt::Key_F, "f");
+    ProbesFor(100ms);
+    within = false;
+    log_at_return_ = events_.log;
+  };
+  Type(Qt::Key_Space, " ");
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(timer_fired_within);
+  EXPECT_THAT(log_at_return_, ElementsAre("down 32"));
+  EXPECT_THAT(Take(), ElementsAre("down 32", "press 32", "paint"));
+}
+
+// A handler that draws long outside a span keeps the window alive too, and
+// what is typed meanwhile comes after it, in order.
+TEST_F(QtWindowTest, AHandlerThatDrawsLongOutsideASpanKeepsTheWindowAliveAndTheInput) {
+  HideEdit1();
+  bool timer_fired_within = false;
+  events_.on_key_down = [&](int key) {
+    if (key != 32) return;
+    bool within = true;
+    QTimer::singleShot(0, &window_, [&] { timer_fired_within = within; });
+    PostKey(Qt::Key_F, "f");
+    ProbesFor(50ms);
+    PostKey(Qt::Key_G, "g");
+    ProbesFor(50ms);
+    within = false;
+    log_at_return_ = events_.log;
+  };
+  Type(Qt::Key_Space, " ");
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(timer_fired_within);
+  EXPECT_THAT(log_at_return_, ElementsAre("down 32"));
+  EXPECT_THAT(Take(),
+              ElementsAre("down 32", "press 32", "down 70", "press 102", "down 71", "press 103"));
+}
+
+// Edit1 takes each key right after its handler, before a key typed while
+// the handler ran.
+TEST_F(QtWindowTest, KeysTypedIntoEdit1WhileItsHandlerDrawsLongStayInOrder) {
+  events_.on_edit_key = [this](int key) {
+    if (key != 65) return;
+    QCoreApplication::postEvent(Edit1(),
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, "b"));
+    ProbesFor(50ms);
+  };
+  Type(Qt::Key_A, "a");
+  QCoreApplication::processEvents();
+  EXPECT_THAT(Take(), ElementsAre("edit 65", "edit 66"));
+  EXPECT_EQ(Edit1()->text(), QStringLiteral("ab"));
+}
+
+// The handler goes on to its end, but draws nothing more and waits on
+// nothing: a wait for the clock to move on ends at once.
+TEST_F(QtWindowTest, ACloseWithinASpanHurriesTheHandlerToItsEndThenCloses) {
+  HideEdit1();
+  QtSystem system(nullptr);
+  window_.SetOnLeaving([&system] { system.Leave(); });
+  Clock::duration rest{};
+  bool drawn_after_close = true;
+  events_.on_key_down = [&](int) {
+    const BusySpan busy(window_.Canvas());
+    QCoreApplication::postEvent(&window_, new QCloseEvent);
+    ProbesFor(100ms);
+    const auto closed_at = Clock::now();
+    const QImage before = window_.Canvas().Image();
+    window_.Canvas().SetBrushColor(colors::kRed);
+    window_.Canvas().TextOut(100, 100, "closing");
+    drawn_after_close = window_.Canvas().Image() != before;
+    const int first = system.SecondOfTime();
+    while (system.SecondOfTime() % 10 != (first + 4) % 10) {
+    }
+    system.Beep();
+    rest = Clock::now() - closed_at;
+  };
+  Type(Qt::Key_Up);
+  EXPECT_FALSE(drawn_after_close);
+  EXPECT_LT(rest, 100ms);
+  EXPECT_THAT(Take(), ElementsAre("down 38", "close"));
+  EXPECT_FALSE(window_.isVisible());
+}
+
+TEST_F(QtWindowTest, ZoomKeysResizeTheWindowAndNeverReachTheGame) {
+  const auto zoom = [this](int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+    Type(key, {}, modifiers);
+    QCoreApplication::processEvents();
+    return window_.size();
+  };
+  // From Edit1 as from the form.
+  EXPECT_EQ(zoom(Qt::Key_Minus), QSize(444, 413));
+  EXPECT_EQ(zoom(Qt::Key_0), QSize(592, 550));
+  HideEdit1();
+  const QSize larger = zoom(Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_GT(larger.width(), 592);
+  EXPECT_NEAR(larger.width() * 550.0 / 592, larger.height(), 1.0);
+  EXPECT_GE(zoom(Qt::Key_Equal).width(), larger.width());
+  EXPECT_EQ(zoom(Qt::Key_0, Qt::ControlModifier | Qt::KeypadModifier), QSize(592, 550));
+  for (int i = 0; i < 5; ++i) zoom(Qt::Key_Minus);
+  EXPECT_EQ(window_.size(), QSize(296, 275));  // no smaller
+  EXPECT_THAT(Take(), IsEmpty());
+}
+
+// 888 x 825 is the drawing at 1.5; 20 pixels more leave 10 of navy on each
+// side.
+TEST_F(QtWindowTest, AtAnotherSizeClicksAreMappedToTheGamesPixelsAndEdit1Follows) {
+  window_.resize(908, 825);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window_.Fit().scale, 1.5);
+  EXPECT_EQ(window_.Fit().offset, QPoint(10, 0));
+  EXPECT_EQ(window_.Canvas().DeviceRatio(), 1.5 * window_.devicePixelRatioF());
+  EXPECT_EQ(Edit1()->geometry(), QRect(10 + 84, 96, 86, 32));
+  EXPECT_EQ(Edit1()->font().pixelSize(), 17);
+
+  HideEdit1();
+  for (const QPointF at : {QPointF(10 + 60 * 1.5 + 1.4, 30 * 1.5 + 1.4), QPointF(10, 0),
+                           QPointF(897.9, 824.9), QPointF(9.9, 300), QPointF(898, 300)}) {
+    QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&window_, &press);
+  }
+  // The last two are in the margins.
+  EXPECT_THAT(Take(), ElementsAre("mouse 60 30", "mouse 0 0", "mouse 591 549"));
+
+  const QImage shown = window_.grab().toImage();
+  EXPECT_EQ(shown.pixel(5, 400) & 0xFFFFFFu, colors::kNavy);
+  EXPECT_EQ(shown.pixel(903, 400) & 0xFFFFFFu, colors::kNavy);
 }
 
 TEST_F(QtWindowTest, PaintsAgainWhenRestoredFromMinimized) {

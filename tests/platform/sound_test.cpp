@@ -3,6 +3,8 @@
 #include <pulse/simple.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,10 +12,12 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -50,7 +54,7 @@ std::string FindProgram(const std::string& name) {
 // user session and runs as root as well.
 class NullSinkServer {
  public:
-  NullSinkServer() : dir_(fs::temp_directory_path() / ("vorta-sound-" + std::to_string(getpid()))) {
+  NullSinkServer() : dir_(Folder()) {
     fs::create_directories(dir_ / "run");
     const std::string program = FindProgram("pulseaudio");
     if (program.empty()) {
@@ -114,9 +118,15 @@ class NullSinkServer {
 
   // Empty while the server runs.
   const std::string& Problem() const { return problem_; }
-  std::string Socket() const { return (dir_ / "native").string(); }
+  std::string Socket() const { return SocketBeforeStart(); }
+  // Where the socket will be, for a client that comes first.
+  static std::string SocketBeforeStart() { return (Folder() / "native").string(); }
 
  private:
+  static fs::path Folder() {
+    return fs::temp_directory_path() / ("vorta-sound-" + std::to_string(getpid()));
+  }
+
   fs::path dir_;
   pid_t pid_ = 0;
   std::string problem_;
@@ -170,7 +180,7 @@ TEST(PulseBeeperTest, WithNoSoundServerItSaysSoOnceAndStaysSilent) {
   setenv("PULSE_SERVER", "unix:/nonexistent/vorta-test-socket", 1);
   ::testing::internal::CaptureStderr();
   {
-    PulseBeeper beeper;
+    PulseBeeper beeper(200ms);
     for (int i = 0; i < 4; ++i) beeper.Beep();
     beeper.WaitUntilIdle();
     beeper.Beep();
@@ -179,6 +189,94 @@ TEST(PulseBeeperTest, WithNoSoundServerItSaysSoOnceAndStaysSilent) {
   const std::string said = ::testing::internal::GetCapturedStderr();
   unsetenv("PULSE_SERVER");
   EXPECT_EQ(said.rfind("vorta: no sound server (", 0), 0u) << said;
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+}
+
+// A sound server that takes connections and never says a word.
+class SilentServer {
+ public:
+  SilentServer() : path_(fs::temp_directory_path() / ("vorta-silent-" + std::to_string(getpid()))) {
+    fs::remove(path_);
+    socket_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path_.c_str());
+    listening_ = socket_ >= 0 &&
+                 bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                 listen(socket_, 16) == 0;
+  }
+  ~SilentServer() {
+    if (socket_ >= 0) close(socket_);
+    fs::remove(path_);
+  }
+  bool Listening() const { return listening_; }
+  std::string Address() const { return "unix:" + path_.string(); }
+
+ private:
+  fs::path path_;
+  int socket_ = -1;
+  bool listening_ = false;
+};
+
+template <typename Action>
+std::chrono::milliseconds Timed(Action action) {
+  const auto start = std::chrono::steady_clock::now();
+  action();
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                               start);
+}
+
+// A computer move's eight beeps are queued (and some already play) when the
+// program ends: the beeper is gone within 100 ms, server or not.
+TEST(PulseBeeperTest, StopsWithin100MsWhateverIsQueuedAndWhateverTheServerDoes) {
+  SilentServer silent;
+  ASSERT_TRUE(silent.Listening());
+  NullSinkServer server;
+  struct Case {
+    std::string address;
+    std::chrono::milliseconds after;
+  };
+  std::vector<Case> cases = {{silent.Address(), 0ms}, {silent.Address(), 300ms}};
+  if (server.Problem().empty()) {
+    cases.push_back({"unix:" + server.Socket(), 0ms});
+    cases.push_back({"unix:" + server.Socket(), 300ms});
+  } else {
+    std::printf("no sound server for the playing cases: %s\n", server.Problem().c_str());
+  }
+  for (const Case& c : cases) {
+    setenv("PULSE_SERVER", c.address.c_str(), 1);
+    auto beeper = std::make_unique<PulseBeeper>();
+    for (int i = 0; i < 8; ++i) beeper->Beep();
+    std::this_thread::sleep_for(c.after);
+    const auto took = Timed([&] { beeper.reset(); });
+    EXPECT_LT(took, 100ms) << c.address << " after " << c.after.count() << " ms";
+    std::printf("teardown, %s, beeps queued %lld ms before: %lld ms\n", c.address.c_str(),
+                static_cast<long long>(c.after.count()), static_cast<long long>(took.count()));
+  }
+  unsetenv("PULSE_SERVER");
+}
+
+// None at the first beep: one line on standard error; the server that comes
+// later plays the first beep asked for after the pause between tries.
+TEST(PulseBeeperTest, ASoundServerThatStartsLaterIsUsedFromTheNextBeep) {
+  const std::string address = "unix:" + NullSinkServer::SocketBeforeStart();
+  setenv("PULSE_SERVER", address.c_str(), 1);
+  ::testing::internal::CaptureStderr();
+  PulseBeeper beeper(200ms);
+  beeper.Beep();
+  beeper.WaitUntilIdle();
+  NullSinkServer server;
+  if (!server.Problem().empty()) {
+    ::testing::internal::GetCapturedStderr();
+    unsetenv("PULSE_SERVER");
+    GTEST_SKIP() << "no sound server for the test: " << server.Problem();
+  }
+  std::this_thread::sleep_for(250ms);
+  const std::vector<int> starts = BurstStarts(Record(address, 800ms, [&] { beeper.Beep(); }));
+  beeper.WaitUntilIdle();
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  unsetenv("PULSE_SERVER");
+  EXPECT_EQ(starts.size(), 1u);
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/text_metrics.h"
 #include "screen/screen_layout.h"
@@ -11,40 +12,132 @@
 namespace vorta {
 namespace {
 
+// Full hints of the given words, one move each, as if worked out.
+void SetMoves(GameState& s, const std::vector<std::string>& words) {
+  s.FullHints.moves.clear();
+  for (const auto& word : words) s.FullHints.moves.push_back({word, 3, 2, word[0], "32"});
+  s.FullHints.shown = true;
+}
+
+// Three rounds of two to ten letters: more than the column holds.
+std::vector<std::string> WordsOfEveryLength() {
+  const std::string_view letters = "АБВГДЕЖЗИК"_cp;
+  std::vector<std::string> words;
+  for (int round = 0; round < 3; ++round) {
+    for (std::size_t n = 2; n <= letters.size(); ++n) {
+      words.push_back(std::string(letters.substr(0, n)));
+    }
+  }
+  return words;
+}
+
+bool InsideTheFrame(const RecordingCanvas::Op& op) {
+  const CellSize cell = CellSizeForPoints(op.font_size);
+  return op.x0 > layout::kHintFrameLeft &&
+         op.x0 + static_cast<int>(op.text.size()) * cell.width <= layout::kHintFrameRight &&
+         op.y0 > layout::kHintFrameTop && op.y0 + cell.height < layout::kHintFrameBottom;
+}
+
 // Every full hint, of two to ten letters, ends inside the hint frame, above
 // its bottom border; those that fit at the screen's font keep the computer's
-// hints' place and size.
+// hints' place and size. Below them the frame says how many moves there are
+// and how long the longest is.
 TEST(MoveHintColumnTest, WordsOfEveryLengthStayInsideTheFrame) {
   GameState s;
   testing::SetUpScreenState(s);
   HeadlessPlatform hp;
-  const std::string letters("АБВГДЕЖЗИК"_cp);
-  // Three rounds of two to ten letters: more than the column holds.
-  for (int round = 0; round < 3; ++round) {
-    for (std::size_t n = 2; n <= letters.size(); ++n) {
-      s.FullHints.words.push_back(letters.substr(0, n));
-    }
-  }
-  s.FullHints.shown = true;
+  SetMoves(s, WordsOfEveryLength());
+  const std::string ten = WordsOfEveryLength()[8];
+  s.FullHints.moves.insert(s.FullHints.moves.begin(), Move{ten, 3, 2, 'x', "32"});
 
   DrawMoveHintColumn(s, hp.canvas);
 
-  int drawn = 0;
+  int words = 0;
+  std::vector<std::string> captions;
   for (const auto& op : hp.canvas.Texts()) {
     if (op.x0 < layout::kHintFrameLeft) continue;
-    ++drawn;
-    const int width = CellSizeForPoints(op.font_size).width;
-    EXPECT_LE(op.x0 + static_cast<int>(op.text.size()) * width, layout::kHintFrameRight)
-        << op.text.size() << " letters";
-    EXPECT_GT(op.x0, layout::kHintFrameLeft);
-    EXPECT_LT(op.y0 + CellSizeForPoints(op.font_size).height, layout::kHintFrameBottom)
-        << "line at " << op.y0;
+    EXPECT_TRUE(InsideTheFrame(op)) << op.text.size() << " letters at " << op.x0 << ", " << op.y0;
+    if (op.font_color == colors::kWhite) {
+      captions.push_back(op.text);
+      continue;
+    }
+    ++words;
     if (op.text.size() <= 7) {
       EXPECT_EQ(op.x0, layout::kHintX);
       EXPECT_EQ(op.font_size, layout::kFontSize);
     }
   }
-  EXPECT_EQ(drawn, 22);
+  EXPECT_EQ(words, 21);
+  EXPECT_EQ(captions,
+            (std::vector<std::string>{std::string("28 ходов"_cp), std::string("до 10 букв"_cp)}));
+}
+
+// The selection is marked yellow on purple, and the column scrolls to keep
+// it in view: it shows the 21 entries from its top one.
+TEST(MoveHintColumnTest, TheSelectedEntryIsMarkedAndKeptInView) {
+  GameState s;
+  testing::SetUpScreenState(s);
+  HeadlessPlatform hp;
+  std::vector<std::string> words;
+  for (int i = 0; i < 40; ++i) {
+    words.push_back(std::string(1, static_cast<char>(0xC0 + i % 32)) +
+                    std::string(1, static_cast<char>(0xC0 + i / 32)));
+  }
+  SetMoves(s, words);
+  hp.canvas.SetBrushColor(colors::kNavy);  // as every redraw leaves it
+
+  struct Case {
+    std::size_t select;
+    std::size_t top;  // the entry on the first line afterwards
+  };
+  // Down past the last line, back up past the first, then one past the end.
+  for (const Case& c : {Case{20, 0}, Case{21, 1}, Case{35, 15}, Case{16, 15}, Case{3, 3},
+                        Case{39, 19}, Case{99, 19}}) {
+    SelectMoveHint(s, c.select);
+    const std::size_t selected = std::min<std::size_t>(c.select, 39);
+    EXPECT_EQ(s.FullHints.selected, selected);
+    EXPECT_EQ(s.FullHints.top, c.top) << "select " << c.select;
+    hp.canvas.ClearOps();
+    DrawMoveHintColumn(s, hp.canvas);
+    const int line = static_cast<int>(selected - c.top) + 1;
+    for (int i = 1; i <= 21; ++i) {
+      const auto* cell = hp.canvas.CellAt(layout::kHintX, layout::HintY(i));
+      ASSERT_NE(cell, nullptr) << "line " << i;
+      EXPECT_EQ(cell->ch, words[c.top + i - 1][0]) << "line " << i;
+      EXPECT_EQ(cell->brush, i == line ? colors::kPurple : colors::kNavy) << "line " << i;
+      EXPECT_EQ(cell->font_color, i == line ? colors::kYellow : colors::kAqua) << "line " << i;
+    }
+    // A click on a line finds the entry it shows; none past the last line.
+    EXPECT_EQ(MoveHintAt(s, layout::kHintX, layout::HintY(line) + 5), selected);
+    EXPECT_EQ(MoveHintAt(s, layout::kHintX, layout::HintY(22) + 5), std::nullopt);
+  }
+}
+
+// The number of moves, its noun agreeing; no length line without moves.
+TEST(MoveHintColumnTest, TheCountReadsAsRussian) {
+  GameState s;
+  testing::SetUpScreenState(s);
+  HeadlessPlatform hp;
+  struct Case {
+    std::size_t moves;
+    std::string_view caption;
+  };
+  for (const Case& c : {Case{0, "0 ходов"_cp}, Case{1, "1 ход"_cp}, Case{3, "3 хода"_cp},
+                        Case{5, "5 ходов"_cp}, Case{12, "12 ходов"_cp}, Case{21, "21 ход"_cp},
+                        Case{114, "114 ходов"_cp}, Case{122, "122 хода"_cp}}) {
+    SetMoves(s, std::vector<std::string>(c.moves, std::string("ДОМ"_cp)));
+    hp.canvas.ClearOps();
+    DrawMoveHintColumn(s, hp.canvas);
+    std::vector<std::string> captions;
+    for (const auto& op : hp.canvas.Texts()) {
+      if (op.font_color == colors::kWhite && op.x0 > layout::kHintFrameLeft) {
+        captions.push_back(op.text);
+      }
+    }
+    std::vector<std::string> expected{std::string(c.caption)};
+    if (c.moves > 0) expected.push_back(std::string("до 3 букв"_cp));
+    EXPECT_EQ(captions, expected) << c.moves;
+  }
 }
 
 }  // namespace

@@ -334,13 +334,31 @@ void ScriptedPlayer::TakeBack() {
 }
 
 void ScriptedPlayer::Toggle() {
-  switch (Uniform(0, 3)) {
+  switch (Uniform(0, 6)) {
     case 0: game_.Key('L', "\x0c"); break;
     case 1: game_.Key('S', "\x13"); break;
     case 2:
       ClickIn(kLevelButton.left, kLevelButton.top, kLevelButton.right, kLevelButton.bottom);
       break;
-    default: ClickIn(kSoundButton.left, kSoundButton.top, kSoundButton.right, kSoundButton.bottom);
+    case 3:
+      ClickIn(kSoundButton.left, kSoundButton.top, kSoundButton.right, kSoundButton.bottom);
+      break;
+    case 4: game_.Key('D', "\x04"); break;  // two players on or off
+    default: game_.Key('F', "\x06");        // the full hints on or off
+  }
+}
+
+void ScriptedPlayer::BrowseHints() {
+  switch (Uniform(0, 2)) {
+    case 0:
+      for (int i = Uniform(1, 30); i > 0; --i) game_.Key(VkTab, "");
+      break;
+    case 1:
+      for (int i = Uniform(1, 30); i > 0; --i) game_.Key(VkShiftTab, "");
+      break;
+    default:
+      ClickIn(layout::kHintFrameLeft, layout::kHintFrameTop, layout::kHintFrameRight,
+              layout::kHintFrameBottom);
   }
 }
 
@@ -442,6 +460,7 @@ void ScriptedPlayer::Action() {
     abandoned_ = true;
     return StartNewGame();
   }
+  if (roll < 990 && S().FullHints.shown) return BrowseHints();
   game_.Paint();
 }
 
@@ -541,6 +560,8 @@ ScriptedPlayer::Outcome ScriptedPlayer::PlayToEnd() {
     if (action < kFreePlayActions) {
       Action();
     } else {
+      // Two players' passes fill no cell: the computer takes the second side.
+      if (S().TwoPlayers) game_.Key('D', "\x04");
       Pass();
     }
     if (abandoned_) {

@@ -85,6 +85,7 @@ class ScriptedPlayer {
   void NonsenseWhileTracing();
   void TakeBack();
   void Toggle();
+  void BrowseHints();
   void Withdraw();
   void AfterGameNoise();
 

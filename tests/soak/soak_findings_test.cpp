@@ -142,5 +142,37 @@ TEST(DictionaryLineOfOtherCharacters, IsNeverPlayed) {
   }
 }
 
+// With two players BackSpace goes back move by move through the whole game.
+// The computer's last pass ended the game at a word length of two: taken
+// back, the game goes on at the level. Passes on the empty board before the
+// start word are no part of the game: the start word is not taken back.
+TEST(TwoPlayersTakeBack, ResumesAtTheLevelAndStopsAtTheStartWord) {
+  testing::ScopedWorkDir dir;
+  testing::WriteDictionary(dir.Path() / "VORTAD.TXT", {Cp("ВОЛК"_cp)});
+  testing::GameDriver game;
+  game.Create();
+  game.TypeText("волна"_cp);
+  game.Key(VkReturn, "\r");
+  game.Key(VkSpace, " ");  // ВОЛК
+  game.Key(VkSpace, " ");  // no other word: the game ends
+  ASSERT_TRUE(game.State().GameOver);
+  ASSERT_EQ(game.State().WordLength, 2);
+  game.Key('D', "\x04");
+  game.Key(VkBack, "\b");
+  EXPECT_FALSE(game.State().GameOver);
+  EXPECT_EQ(game.State().WordLength, 5);
+
+  game.Key('N', "\x0e");  // a new game, still with two players
+  ASSERT_TRUE(game.EditHasFocus());
+  game.Click(180, 185);  // the Space button: a pass of the first side on the empty board
+  ASSERT_EQ(game.State().SideToMove, SecondSide);
+  game.TypeText("волна"_cp);
+  game.Key(VkReturn, "\r");
+  ASSERT_EQ(game.State().Board.Row(4), Cp("eВОЛНАe"_cp));
+  game.Key(VkBack, "\b");
+  EXPECT_EQ(game.State().Board.Row(4), Cp("eВОЛНАe"_cp));
+  for (const auto& fault : game.Faults()) ADD_FAILURE() << fault;
+}
+
 }  // namespace
 }  // namespace vorta

@@ -4,7 +4,10 @@
 #include <cstdlib>
 
 #include "platform/cp1251.h"
+#include "screen/screen_layout.h"
+#include "search/moves/move_hints.h"
 #include "state/cp1251_literal.h"
+#include "state/played_words.h"
 
 namespace vorta::testing {
 namespace {
@@ -165,6 +168,26 @@ void CheckTrace(const GameState& s, std::vector<std::string>& faults) {
   }
 }
 
+// The full hints follow the position while they are shown, and their
+// selection stays on a move and in view.
+void CheckFullHints(const GameState& s, std::vector<std::string>& faults) {
+  const MoveHints& hints = s.FullHints;
+  if (hints.on_board && (!hints.shown || hints.moves.empty())) {
+    faults.push_back("a full hint drawn on the board with none shown");
+  }
+  if (!hints.shown || !hints.made) return;
+  if (hints.board != PlayerPosition(s) || hints.played != PlayedWordList(s)) {
+    faults.push_back("the full hints are not those of the position");
+  }
+  if (hints.moves.empty()) return;
+  if (hints.selected >= hints.moves.size() || hints.selected < hints.top ||
+      hints.selected >= hints.top + layout::kMoveHintLines) {
+    faults.push_back("full hint " + std::to_string(hints.selected) + " of " +
+                     std::to_string(hints.moves.size()) + " selected, column from " +
+                     std::to_string(hints.top));
+  }
+}
+
 }  // namespace
 
 std::string DescribeBoard(const BoardGrid& board) {
@@ -189,9 +212,11 @@ std::vector<std::string> StateFaults(const GameState& s, bool edit_visible) {
     faults.push_back("PlayerWordCount " + std::to_string(s.PlayerWordCount) + " but " +
                      std::to_string(s.PlayerWords.Used()) + " player words");
   }
+  // With two players the second side's words are as long as the player's;
+  // the tracker holds the computer's own to the level.
   for (std::size_t i = 1; i <= s.ComputerWords.Used(); ++i) {
     const std::size_t n = s.ComputerWords[i].size();
-    if (n < 2 || n > 5) faults.push_back("computer word of " + std::to_string(n) + " letters");
+    if (n < 2 || n > 10) faults.push_back("computer word of " + std::to_string(n) + " letters");
   }
   for (std::size_t i = 1; i <= s.PlayerWords.Used(); ++i) {
     const std::size_t n = s.PlayerWords[i].size();
@@ -267,6 +292,10 @@ std::vector<std::string> StateFaults(const GameState& s, bool edit_visible) {
   if (s.HintShown < 0 || static_cast<std::size_t>(s.HintShown) > s.HintWords.Size() + 1) {
     faults.push_back("HintShown " + std::to_string(s.HintShown));
   }
+  CheckFullHints(s, faults);
+  if (s.SideToMove != FirstSide && s.SideToMove != SecondSide) {
+    faults.push_back("SideToMove " + std::to_string(s.SideToMove));
+  }
   return faults;
 }
 
@@ -291,6 +320,7 @@ void GameTracker::Before(const GameState& s, bool edit_visible) {
   before_.word_length = s.WordLength;
   before_.game_over = s.GameOver;
   before_.edit_visible = edit_visible;
+  before_.two_players = s.TwoPlayers;
 }
 
 std::vector<std::string> GameTracker::After(const GameState& s, bool edit_visible) {
@@ -319,10 +349,48 @@ std::vector<std::string> GameTracker::After(const GameState& s, bool edit_visibl
   return faults;
 }
 
+GameTracker::PlayedWord GameTracker::FollowTracedWord(const GameState& s, const std::string& word,
+                                                      const std::string& name,
+                                                      std::vector<std::string>& faults) const {
+  PlayedWord played{word, before_.traced_path, before_.new_cell};
+  if (before_.letter_placed != 1 || word != before_.traced_word) {
+    faults.push_back(name + " \"" + Utf8(word) + "\" is not the traced word \"" +
+                     Utf8(before_.traced_word) + "\"");
+  }
+  if (Contains(before_.computer_words, word) || Contains(before_.player_words, word) ||
+      word == s.StartWord) {
+    faults.push_back(name + " \"" + Utf8(word) + "\" was played before");
+  }
+  const PathCheck path = ParsePath(played.path);
+  if (!path.ok) {
+    faults.push_back(name + " " + path.why);
+  } else if (std::find(path.cells.begin(), path.cells.end(),
+                       std::make_pair(played.placed.row, played.placed.col)) == path.cells.end()) {
+    faults.push_back(name + " \"" + Utf8(word) + "\" misses its new letter");
+  }
+  return played;
+}
+
+void GameTracker::FollowTakenBack(const GameState& s, std::vector<PlayedWord>& side,
+                                  const std::string& word, std::vector<std::string>& faults) {
+  if (side.empty()) return;
+  const Cell cell = side.back().placed;
+  if (cell.row != 0 && s.Board(cell.row, cell.col) != kEmpty) {
+    faults.push_back("take-back of \"" + Utf8(word) + "\" leaves its letter at (" +
+                     std::to_string(cell.row) + "," + std::to_string(cell.col) + ")");
+  }
+  side.pop_back();
+}
+
 void GameTracker::FollowPlayerWords(const GameState& s, std::vector<std::string>& faults) {
   const std::vector<std::string> now = UsedEntries(s.PlayerWords);
   const std::vector<std::string>& was = before_.player_words;
   if (now == was) return;
+  // With two players the first side's last word can be taken back.
+  if (before_.two_players && now.size() + 1 == was.size() &&
+      std::equal(now.begin(), now.end(), was.begin())) {
+    return FollowTakenBack(s, player_, was.back(), faults);
+  }
   const bool appended =
       now.size() == was.size() + 1 && std::equal(was.begin(), was.end(), now.begin());
   if (!appended) {
@@ -331,23 +399,7 @@ void GameTracker::FollowPlayerWords(const GameState& s, std::vector<std::string>
     for (const auto& w : now) player_.push_back({w, "", {}});
     return;
   }
-  const std::string& word = now.back();
-  PlayedWord played{word, before_.traced_path, before_.new_cell};
-  if (before_.letter_placed != 1 || word != before_.traced_word) {
-    faults.push_back("player word \"" + Utf8(word) + "\" is not the traced word \"" +
-                     Utf8(before_.traced_word) + "\"");
-  }
-  if (Contains(before_.computer_words, word) || Contains(was, word) || word == s.StartWord) {
-    faults.push_back("player word \"" + Utf8(word) + "\" was played before");
-  }
-  const PathCheck path = ParsePath(played.path);
-  if (!path.ok) {
-    faults.push_back("player word " + path.why);
-  } else if (std::find(path.cells.begin(), path.cells.end(),
-                       std::make_pair(played.placed.row, played.placed.col)) == path.cells.end()) {
-    faults.push_back("player word \"" + Utf8(word) + "\" misses its new letter");
-  }
-  player_.push_back(played);
+  player_.push_back(FollowTracedWord(s, now.back(), "player word", faults));
 }
 
 void GameTracker::FollowComputerWords(const GameState& s, std::vector<std::string>& faults) {
@@ -356,18 +408,11 @@ void GameTracker::FollowComputerWords(const GameState& s, std::vector<std::strin
   if (now == was) return;
 
   if (now.size() + 1 == was.size() && std::equal(now.begin(), now.end(), was.begin())) {
-    // A take-back: the word leaves the list, its letter the board, and it
-    // stands at the foot of the hint column.
+    // A take-back: the word leaves the list and its letter the board; the
+    // computer's stands at the foot of the hint column.
     const std::string& word = was.back();
-    if (!computer_.empty()) {
-      const Cell cell = computer_.back().placed;
-      if (cell.row != 0 && s.Board(cell.row, cell.col) != kEmpty) {
-        faults.push_back("take-back of \"" + Utf8(word) + "\" leaves its letter at (" +
-                         std::to_string(cell.row) + "," + std::to_string(cell.col) + ")");
-      }
-      computer_.pop_back();
-    }
-    if (s.HintEnd < 1 || s.HintWords[s.HintEnd] != word) {
+    FollowTakenBack(s, computer_, word, faults);
+    if (!before_.two_players && (s.HintEnd < 1 || s.HintWords[s.HintEnd] != word)) {
       faults.push_back("the word taken back is not at the foot of the hints");
     }
     return;
@@ -382,6 +427,11 @@ void GameTracker::FollowComputerWords(const GameState& s, std::vector<std::strin
     return;
   }
   const std::string& word = now.back();
+  // With two players the second side's words are traced like the player's.
+  if (s.TwoPlayers) {
+    computer_.push_back(FollowTracedWord(s, word, "second side's word", faults));
+    return;
+  }
   PlayedWord played{word, s.ChosenPlace, {}};
   const std::string name = "computer word \"" + Utf8(word) + "\"";
   if (word != s.ChosenWord) faults.push_back(name + " is not the chosen word");
@@ -471,11 +521,22 @@ void GameTracker::CheckBoardAgainstWords(const GameState& s,
 }
 
 void GameTracker::CheckGameEnd(const GameState& s, std::vector<std::string>& faults) const {
+  constexpr std::string_view kLine1 = " Конец игры. Выход - Esc. "_cp;
+  constexpr std::string_view kPlayer = " Игрок - букв "_cp;
+  constexpr std::string_view kComputer = " Компьютер - букв "_cp;
+  constexpr std::string_view kFirst = " Первый - букв "_cp;
+  constexpr std::string_view kSecond = " Второй - букв "_cp;
   const std::string player = std::to_string(LetterSum(UsedEntries(s.PlayerWords)));
   const std::string computer = std::to_string(LetterSum(UsedEntries(s.ComputerWords)));
-  if (s.StatusLine1 != " Конец игры. Выход - Esc. "_cp ||
-      s.StatusLine2 != std::string(" Игрок - букв "_cp) + player + " .       " ||
-      s.StatusLine3 != std::string(" Компьютер - букв "_cp) + computer + " .     ") {
+  std::string line2 = std::string(kPlayer) + player + " .       ";
+  std::string line3 = std::string(kComputer) + computer + " .     ";
+  if (s.TwoPlayers) {
+    line2 = std::string(kFirst) + player + " .";
+    line3 = std::string(kSecond) + computer + " .";
+    line2.resize(26, ' ');
+    line3.resize(26, ' ');
+  }
+  if (s.StatusLine1 != kLine1 || s.StatusLine2 != line2 || s.StatusLine3 != line3) {
     faults.push_back("the game ended without the letter counts " + player + " and " + computer);
   }
 }

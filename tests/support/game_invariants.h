@@ -20,6 +20,8 @@ std::vector<std::string> StateFaults(const GameState& s, bool edit_visible);
 //   cell of every listed word and, while tracing, the player's new letter;
 // - a computer word put exactly one new letter on the board, and a take-back
 //   takes that letter off again;
+// - with two players both sides' words are traced words, and a take-back
+//   takes the last word of either side off the board;
 // - the end of a game shows both sides' letter counts.
 class GameTracker {
  public:
@@ -50,11 +52,19 @@ class GameTracker {
     int word_length = 0;
     bool game_over = false;
     bool edit_visible = false;
+    bool two_players = false;
   };
 
   void Reset();
   void FollowComputerWords(const GameState& s, std::vector<std::string>& faults);
   void FollowPlayerWords(const GameState& s, std::vector<std::string>& faults);
+  // A word just added to a side's list by the judge: the traced word, new,
+  // through its new letter.
+  PlayedWord FollowTracedWord(const GameState& s, const std::string& word, const std::string& name,
+                              std::vector<std::string>& faults) const;
+  // The last word of a side taken back: its letter is off the board.
+  void FollowTakenBack(const GameState& s, std::vector<PlayedWord>& side, const std::string& word,
+                       std::vector<std::string>& faults);
   void CheckBoardAgainstWords(const GameState& s, std::vector<std::string>& faults) const;
   void CheckGameEnd(const GameState& s, std::vector<std::string>& faults) const;
 

@@ -37,8 +37,8 @@ TEST_F(VortaHintsMovesTest, ListsEveryMoveLongestFirstBesideTheComputersChoice) 
   EXPECT_EQ(played.out.find("КОШКИ"), std::string::npos);
 
   const ToolRun missing = RunHints({"--moves", "--dict", "missing.txt", kBoard});
-  ASSERT_EQ(missing.status, 0) << missing.err;
-  EXPECT_EQ(missing.out, "{\"moves\":[],\"longest\":0,\"computer\":null}\n");
+  EXPECT_EQ(missing.status, 3) << missing.err;
+  EXPECT_EQ(missing.out, "");
 }
 
 TEST_F(VortaHintsMovesTest, TextIsATableForPeople) {

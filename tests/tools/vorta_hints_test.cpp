@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -46,12 +48,10 @@ TEST_F(VortaHintsTest, PassesGoDownUntilAWordIsChosen) {
   EXPECT_NE(played.out.find(R"("chosen":{"word":"КОТ",)"), std::string::npos) << played.out;
   EXPECT_EQ(played.out.find(R"("length":2)"), std::string::npos);
 
-  // Without a dictionary every pass finds nothing, down to two letters.
+  // Without a dictionary there is no search to show: an error of its own.
   const ToolRun missing = RunHints({"--dict", "missing.txt", "--level", "4", kBoard});
-  ASSERT_EQ(missing.status, 0) << missing.err;
-  EXPECT_EQ(missing.out.find(R"("length":5)"), std::string::npos);
-  EXPECT_NE(missing.out.find(R"("length":2,)"), std::string::npos);
-  EXPECT_EQ(missing.out.find(R"("found":[[)"), std::string::npos);
+  EXPECT_EQ(missing.status, 3) << missing.err;
+  EXPECT_EQ(missing.out, "");
   EXPECT_EQ(missing.err, "vorta-hints: word list missing.txt not found\n");
 }
 
@@ -70,7 +70,8 @@ TEST_F(VortaHintsTest, FindsTheListInTheDataFoldersAsTheGameDoes) {
   EXPECT_NE(found.out.find(R"("chosen":{"word":"КОШКИ")"), std::string::npos) << found.out;
 
   const ToolRun none = run("/nonexistent");
-  EXPECT_EQ(none.status, 0);
+  EXPECT_EQ(none.status, 3);
+  EXPECT_EQ(none.out, "");
   EXPECT_EQ(none.err.rfind("vorta-hints: word list VORTAD.TXT not found in .", 0), 0u) << none.err;
 }
 
@@ -90,6 +91,108 @@ TEST_F(VortaHintsTest, BadInputIsOneLineOnStderrAndStatusTwo) {
     ASSERT_FALSE(run.err.empty()) << shown;
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
   }
+}
+
+// --start and --played are checked as the board is (a start word in small
+// letters stayed playable): a clear message naming the option, and the
+// pointer to --help.
+TEST_F(VortaHintsTest, StartAndPlayedWordsAreCheckedAsTheBoardIs) {
+  const struct {
+    std::vector<std::string> args;
+    std::string error;
+  } cases[] = {
+      {{"--start", "кошка"},
+       "--start: unexpected character 'к' (capital letters А..Я, '.' for an empty cell)"},
+      {{"--start", "КОШ"}, "--start: 3 cells, expected 5"},
+      {{"--start", "KOSHKA"},
+       "--start: unexpected character 'K' (capital letters А..Я, '.' for an empty cell)"},
+      {{"--start="}, "option --start needs a word"},
+      {{"--played", "Кот"}, "--played: unexpected character 'о' (capital letters А..Я)"},
+      {{"--played", "ЁЖ"}, "--played: unexpected character 'Ё' (capital letters А..Я)"},
+      {{"--played", "К"}, "--played: 1 letter, expected 2 to 10"},
+      {{"--played", ""}, "option --played needs a word"},
+      {{"--moves=yes"}, "option --moves takes no value"},
+      {{"--level=3"}, "--level must be 5 or 4, not '3'"},
+      {{"...../...../КОШКА/...../.....", "--seed"}, "option --seed needs a number"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = c.args;
+    if (args.front().front() == '-') args.push_back(kBoard);
+    const ToolRun run = RunHints(args);
+    EXPECT_EQ(run.status, 2) << c.args.front();
+    EXPECT_EQ(run.out, "") << c.args.front();
+    EXPECT_EQ(run.err, "vorta-hints: " + c.error + " (see vorta-hints --help)\n");
+  }
+}
+
+// The same search either way; '.' in the start word is an empty cell, as
+// on the board.
+TEST_F(VortaHintsTest, EveryOptionTakesItsValueAlsoAfterAnEqualsSign) {
+  const ToolRun spaced = RunHints({"--dict", "VORTAD.TXT", "--level", "4", "--start", "КОШКА",
+                                   "--played", "КОШКИ", "--seed", "3", kBoard});
+  const ToolRun joined = RunHints({"--dict=VORTAD.TXT", "--level=4", "--start=КОШКА",
+                                   "--played=КОШКИ", "--seed=3", kBoard});
+  ASSERT_EQ(spaced.status, 0) << spaced.err;
+  EXPECT_EQ(joined.status, 0) << joined.err;
+  EXPECT_EQ(joined.out, spaced.out);
+  EXPECT_NE(spaced.out.find(R"("chosen":{"word":"КОТ",)"), std::string::npos) << spaced.out;
+
+  const ToolRun moves = RunHints({"--moves", "--text", "--start=КОШ..", "--seed=1", kBoard});
+  ASSERT_EQ(moves.status, 0) << moves.err;
+  EXPECT_NE(moves.out.find("computer: КОШКИ"), std::string::npos) << moves.out;
+}
+
+TEST_F(VortaHintsTest, HelpDescribesTheBoardEveryOptionTheOutputAndTheExitStatus) {
+  const ToolRun run = RunHints({"--help"});
+  ASSERT_EQ(run.status, 0);
+  for (const char* item : {"BOARD is", "'.' for an empty cell", "--dict FILE", "--level 5|4",
+                           "--start WORD", "--played WORD", "--seed N", "--moves", "--text",
+                           "--help", "--version", "--option=VALUE", "{\"passes\":", "{\"moves\":",
+                           "Exit status", "  0  ", "  1  ", "  2  ", "  3  "}) {
+    EXPECT_NE(run.out.find(item), std::string::npos) << item;
+  }
+}
+
+// A list that cannot be read is said with its reason; with none readable
+// the tool stops with status 3 and prints nothing, so that a script can tell.
+TEST_F(VortaHintsTest, AWordListThatCannotBeReadIsAnErrorOfItsOwn) {
+  namespace fs = std::filesystem;
+  fs::create_directory("folder");
+  fs::create_symlink("gone.txt", "broken");
+  testing::WriteFile("empty.txt", "");
+  const struct {
+    std::string dict;
+    std::string reason;
+  } cases[] = {
+      {"folder", "Is a directory"},
+      {"broken", "Broken symbolic link"},
+      {"empty.txt", "Empty file"},
+  };
+  for (const auto& c : cases) {
+    const ToolRun run = RunHints({"--dict=" + c.dict, kBoard});
+    EXPECT_EQ(run.status, 3) << c.dict;
+    EXPECT_EQ(run.out, "") << c.dict;
+    EXPECT_EQ(run.err, "vorta-hints: cannot read " + c.dict + ": " + c.reason + "\n");
+  }
+
+  // An empty list in the current folder no longer hides a good one further on.
+  fs::create_directories("share/vorta");
+  fs::rename("VORTAD.TXT", "share/vorta/VORTAD.TXT");
+  testing::WriteFile("VORTAD.TXT", "");
+  const ToolRun found = RunHints({"--start", "КОШКА", "--seed", "1", kBoard},
+                                 "XDG_DATA_DIRS=" + (fs::current_path() / "share").string());
+  EXPECT_EQ(found.status, 0);
+  EXPECT_EQ(found.err, "vorta-hints: cannot read VORTAD.TXT: Empty file\n");
+  EXPECT_NE(found.out.find(R"("chosen":{"word":"КОШКИ")"), std::string::npos) << found.out;
+}
+
+TEST_F(VortaHintsTest, AnOutputThatCannotBeWrittenIsStatusOne) {
+  const std::string command = VORTA_BINARY_DIR "/tools/vorta-hints '" + std::string(kBoard) +
+                              "' >/dev/full 2>err.txt";
+  const int raw = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(raw));
+  EXPECT_EQ(WEXITSTATUS(raw), 1);
+  EXPECT_EQ(testing::ReadAll("err.txt"), "vorta-hints: cannot write the output\n");
 }
 
 }  // namespace

@@ -22,8 +22,6 @@
 namespace vorta::hints {
 namespace {
 
-constexpr int kExitBadInput = 2;
-
 std::string Json(const std::string& cp1251) { return JsonString(Cp1251ToUtf8(cp1251)); }
 
 template <typename List>
@@ -98,7 +96,7 @@ std::string PassJson(GameState& s, System& system, int length) {
 }
 
 // Every move of the position beside the computer's own choice.
-int RunMoves(const Options& options) {
+void RunMoves(const Options& options) {
   GameState s;
   SetUp(s, options);
   StdSystem system(options.seed);
@@ -110,10 +108,9 @@ int RunMoves(const Options& options) {
   const std::vector<Move> moves =
       GenerateMoves(MoveIndexFor(file.SharedText()), s.Board, PlayedWordList(s));
   std::cout << (options.text ? MovesTable(moves, computer) : MovesJson(moves, computer));
-  return 0;
 }
 
-int Run(const Options& options) {
+void Run(const Options& options) {
   if (options.moves) return RunMoves(options);
   GameState s;
   SetUp(s, options);
@@ -125,7 +122,6 @@ int Run(const Options& options) {
     if (s.ChosenCount != 0) break;
   }
   std::cout << "{\"passes\":[" << passes << "]}\n";
-  return 0;
 }
 
 }  // namespace
@@ -135,7 +131,7 @@ int main(int argc, char** argv) {
   using namespace vorta::hints;
   const ParseResult parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (parsed.options.help) {
-    std::cout << kUsage << "\n";
+    std::cout << kUsage;
     return 0;
   }
   if (parsed.options.version) {
@@ -144,16 +140,24 @@ int main(int argc, char** argv) {
   }
   if (!parsed.error.empty()) {
     std::cerr << "vorta-hints: " << parsed.error << "\n";
-    return kExitBadInput;
+    return kExitUsage;
   }
-  // The word list is found as the game finds it; a missing one is said, and
-  // the search then runs on an empty list.
+  // The word list is found as the game finds it. Without one the search
+  // would only say that the position has no move: an error of its own.
   Options options = parsed.options;
   const vorta::DictionaryChoice dictionary = vorta::ChooseDictionary(
       options.dictionary_given ? std::optional(options.dictionary) : std::nullopt,
       vorta::PlacesOfThisProcess());
+  for (const std::string& line : vorta::DictionaryMessages(dictionary, "vorta-hints")) {
+    std::cerr << line << "\n";
+  }
+  if (!dictionary.found) return kExitNoWordList;
   options.dictionary = dictionary.file;
-  if (!dictionary.found)
-    std::cerr << vorta::MissingDictionaryLine(dictionary, "vorta-hints") << "\n";
-  return Run(options);
+  Run(options);
+  std::cout.flush();
+  if (!std::cout) {
+    std::cerr << "vorta-hints: cannot write the output\n";
+    return kExitOutputFailed;
+  }
+  return 0;
 }

@@ -2,43 +2,11 @@
 
 #include <charconv>
 
-#include "platform/cp1251.h"
+#include "app/argument_reader.h"
+#include "app/position_text.h"
 
 namespace vorta::hints {
 namespace {
-
-constexpr int kCells = 25;
-constexpr int kMaxPlayed = 20;
-
-// The next code point of UTF-8 text, or nothing for a malformed sequence.
-std::optional<char32_t> NextCodePoint(const std::string& text, std::size_t& at) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  int extra = 0;
-  char32_t code = 0;
-  if (lead < 0x80) {
-    code = lead;
-  } else if ((lead & 0xE0) == 0xC0) {
-    extra = 1;
-    code = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
-    extra = 2;
-    code = lead & 0x0F;
-  } else if ((lead & 0xF8) == 0xF0) {
-    extra = 3;
-    code = lead & 0x07;
-  } else {
-    ++at;
-    return std::nullopt;
-  }
-  ++at;
-  for (int i = 0; i < extra; ++i, ++at) {
-    if (at >= text.size()) return std::nullopt;
-    const auto next = static_cast<unsigned char>(text[at]);
-    if ((next & 0xC0) != 0x80) return std::nullopt;
-    code = (code << 6) | (next & 0x3F);
-  }
-  return code;
-}
 
 std::optional<std::uint64_t> ParseSeed(const std::string& text) {
   std::uint64_t value = 0;
@@ -48,107 +16,120 @@ std::optional<std::uint64_t> ParseSeed(const std::string& text) {
   return value;
 }
 
-}  // namespace
-
-std::optional<std::string> ParseBoard(const std::string& text, std::string& error) {
-  std::string cells;
-  for (std::size_t at = 0; at < text.size();) {
-    const std::size_t begin = at;
-    const std::optional<char32_t> code = NextCodePoint(text, at);
-    if (!code) {
-      error = "board: malformed UTF-8 at byte " + std::to_string(begin + 1);
-      return std::nullopt;
-    }
-    if (*code == U'/') continue;
-    if (*code == U'.') {
-      cells += ' ';
-    } else if (*code >= U'А' && *code <= U'Я') {
-      cells += static_cast<char>(*UnicodeToCp1251(*code));
+// The options other than the board; false when the argument is none of
+// them.
+bool ReadOption(ArgumentReader& reader, Options& options, std::string& error) {
+  std::string value;
+  if (reader.Flag("--moves", error)) {
+    options.moves = true;
+  } else if (reader.Flag("--text", error)) {
+    options.text = true;
+  } else if (reader.Value("--dict", "a file", value, error)) {
+    options.dictionary = value;
+    options.dictionary_given = true;
+  } else if (reader.Value("--level", "5 or 4", value, error)) {
+    if (!error.empty()) return true;
+    if (value != "5" && value != "4") {
+      error = "--level must be 5 or 4, not '" + value + "'";
     } else {
-      error = "board: unexpected character '" + text.substr(begin, at - begin) +
-              "' (capital letters А..Я, '.' for an empty cell, '/' between rows)";
-      return std::nullopt;
+      options.level = value == "5" ? 5 : 4;
     }
+  } else if (reader.Value("--seed", "a number", value, error)) {
+    if (!error.empty()) return true;
+    options.seed = ParseSeed(value);
+    if (!options.seed) error = "--seed must be a whole number from 0, not '" + value + "'";
+  } else {
+    return ReadPositionWord(reader, options.start_word, options.played, error);
   }
-  if (cells.size() != kCells) {
-    error = "board: " + std::to_string(cells.size()) + " cells, expected 25";
-    return std::nullopt;
-  }
-  return cells;
+  return true;
 }
 
-ParseResult ParseOptions(const std::vector<std::string>& args) {
-  ParseResult result;
-  Options& options = result.options;
+std::string Parse(const std::vector<std::string>& args, Options& options) {
+  ArgumentReader reader(args);
   bool have_board = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
+  std::string error;
+  while (!reader.AtEnd()) {
+    const std::string& arg = reader.Current();
     if (arg == "-h" || arg == "--help") {
       options.help = true;
-      return result;
+      return "";
     }
     if (arg == "--version") {
       options.version = true;
-      return result;
+      return "";
     }
-    if (arg == "--moves" || arg == "--text") {
-      (arg == "--moves" ? options.moves : options.text) = true;
+    if (ReadOption(reader, options, error)) {
+      if (!error.empty()) return error;
       continue;
     }
-    const bool takes_value = arg == "--dict" || arg == "--level" || arg == "--start" ||
-                             arg == "--played" || arg == "--seed";
-    if (takes_value) {
-      if (i + 1 >= args.size()) {
-        result.error = "option " + arg + " needs a value";
-        return result;
-      }
-      const std::string& value = args[++i];
-      if (arg == "--dict") {
-        options.dictionary = value;
-        options.dictionary_given = true;
-      } else if (arg == "--level") {
-        if (value != "5" && value != "4") {
-          result.error = "--level must be 5 or 4, not '" + value + "'";
-          return result;
-        }
-        options.level = value == "5" ? 5 : 4;
-      } else if (arg == "--start") {
-        options.start_word = Utf8ToCp1251(value);
-      } else if (arg == "--played") {
-        if (static_cast<int>(options.played.size()) == kMaxPlayed) {
-          result.error = "at most 20 --played words";
-          return result;
-        }
-        // An empty word would end the list of played words early.
-        if (!value.empty()) options.played.push_back(Utf8ToCp1251(value));
-      } else {
-        options.seed = ParseSeed(value);
-        if (!options.seed) {
-          result.error = "--seed must be a whole number from 0, not '" + value + "'";
-          return result;
-        }
-      }
-      continue;
-    }
-    if (arg.size() > 1 && arg[0] == '-') {
-      result.error = "unknown option " + arg;
-      return result;
-    }
-    if (have_board) {
-      result.error = "more than one board given";
-      return result;
-    }
-    const std::optional<std::string> cells = ParseBoard(arg, result.error);
-    if (!cells) return result;
+    if (arg.size() > 1 && arg[0] == '-') return "unknown option " + arg;
+    if (have_board) return "more than one board given";
+    const std::optional<std::string> cells = ParseBoard(arg, "board", error);
+    if (!cells) return error;
     options.cells = *cells;
     have_board = true;
+    reader.Advance();
   }
-  if (!have_board) {
-    result.error = "no board given";
-  } else if (options.text && !options.moves) {
-    result.error = "--text goes with --moves";
-  }
+  if (!have_board) return "no board given";
+  if (options.text && !options.moves) return "--text goes with --moves";
+  return "";
+}
+
+}  // namespace
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+  ParseResult result;
+  result.error = Parse(args, result.options);
+  if (!result.error.empty()) result.error += " (see vorta-hints --help)";
   return result;
 }
+
+const char* const kUsage =
+    "usage: vorta-hints [OPTION]... BOARD\n"
+    "       vorta-hints --moves [--text] [OPTION]... BOARD\n"
+    "       vorta-hints --help | --version\n"
+    "Runs the Vorta computer player's search of one turn on a position and\n"
+    "prints what it saw and chose, as JSON.\n"
+    "\n"
+    "BOARD is the 5x5 field, 25 cells, rows top to bottom: each a capital\n"
+    "letter А..Я or '.' for an empty cell; '/' between rows is allowed.\n"
+    "  example: '...../...../БАЛДА/...../.....'\n"
+    "\n"
+    "Options (each also as --option=VALUE):\n"
+    "  --dict FILE    the word list (Windows-1251, one word a line); without it\n"
+    "                 VORTAD.TXT is looked for as vorta looks for it: in the\n"
+    "                 current folder, then under vorta/ in $XDG_DATA_HOME, in\n"
+    "                 the share folder of the installation and in $XDG_DATA_DIRS\n"
+    "  --level 5|4    the computer's longest word (default 5)\n"
+    "  --start WORD   the middle row the game started from, five cells written\n"
+    "                 as in BOARD; it is never played again\n"
+    "  --played WORD  a word played before, 2 to 10 capitals А..Я; up to 20 times\n"
+    "  --seed N       a fixed seed for the random choice among equal words\n"
+    "  --moves        list every move the position allows instead of the search\n"
+    "  --text         with --moves: a table for people instead of JSON\n"
+    "  -h, --help     show this help and exit\n"
+    "  --version      show the version and exit\n"
+    "\n"
+    "Output, on standard output:\n"
+    "  without --moves: {\"passes\":[...]}, one entry per pass from the level\n"
+    "    down to the first that chose a word: its length, every candidate\n"
+    "    cell's live patterns with their paths (\"pairs\") and matches\n"
+    "    (\"found\"), the word chosen with its path and count (or null), and\n"
+    "    the hint column;\n"
+    "  with --moves: {\"moves\":[{\"word\",\"row\",\"col\",\"letter\",\"path\"}...],\n"
+    "    \"longest\":N,\"computer\":{\"word\",\"length\"} or null}: each word of\n"
+    "    the list (2 to 10 letters) that runs through one new letter along any\n"
+    "    path, one entry per word, cell and letter, longest first, beside the\n"
+    "    word the computer would choose.\n"
+    "Rows and columns count 2..6 from the top left; a path lists its cells as\n"
+    "row and column digits in the word's order.\n"
+    "\n"
+    "Exit status:\n"
+    "  0  the position was searched and printed\n"
+    "  1  the output could not be written\n"
+    "  2  a bad command line: an unknown option, a bad board, word or value\n"
+    "  3  no word list could be read (missing, unreadable, empty, a folder)\n"
+    "\n"
+    "See vorta-hints(1) and vorta(6).\n";
 
 }  // namespace vorta::hints

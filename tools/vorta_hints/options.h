@@ -12,6 +12,8 @@ struct Options {
   std::string dictionary = "VORTAD.TXT";
   bool dictionary_given = false;  // with --dict; else looked for as the game does
   int level = 5;
+  // The middle row the game started from (' ' for an empty cell), empty
+  // when not given.
   std::string start_word;
   std::vector<std::string> played;
   std::optional<std::uint64_t> seed;
@@ -26,18 +28,19 @@ struct Options {
 
 struct ParseResult {
   Options options;
-  std::string error;  // empty when the command line is good
+  // Empty when the command line is good; else one line, without the
+  // program's name, ending with the pointer to --help.
+  std::string error;
 };
 
 ParseResult ParseOptions(const std::vector<std::string>& args);
 
-// The board argument: 25 capitals А..Я (UTF-8) or '.', '/' between rows
-// ignored. Returns the 25 cells, or nothing with `error` set.
-std::optional<std::string> ParseBoard(const std::string& text, std::string& error);
+// The exit statuses.
+inline constexpr int kExitOutputFailed = 1;
+inline constexpr int kExitUsage = 2;
+inline constexpr int kExitNoWordList = 3;
 
-inline constexpr const char* kUsage =
-    "usage: vorta-hints [--dict FILE] [--level 5|4] [--start WORD] "
-    "[--played WORD]... [--seed N] [--moves [--text]] BOARD\n"
-    "       vorta-hints --help | --version";
+// The text of --help, ending in a newline.
+extern const char* const kUsage;
 
 }  // namespace vorta::hints

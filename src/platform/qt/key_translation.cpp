@@ -6,12 +6,10 @@
 
 #include "platform/cp1251.h"
 #include "platform/key_codes.h"
+#include "platform/keyboard_layout.h"
 
 namespace vorta {
 namespace {
-
-// The Russian letter on each Latin letter key A..Z of the standard layouts.
-constexpr std::u16string_view kCyrillicOnLatinKey = u"ФИСВУАПРШОЛДЬТЩЗЙКЫЕГМЦЧНЯ";
 
 // X11 key codes of the letter keys, row by row, for keys whose Qt code
 // names neither a Latin nor a Russian letter (other layouts).
@@ -35,11 +33,8 @@ bool HasX11KeyCodes() {
 char LatinLetterKey(const QKeyEvent& event) {
   const int key = event.key();
   if (key >= Qt::Key_A && key <= Qt::Key_Z) return static_cast<char>(key);
-  if (key >= 0x0410 && key <= 0x044F) {  // Qt names a Russian key by its letter
-    const auto capital = static_cast<char16_t>(key >= 0x0430 ? key - 0x20 : key);
-    const auto at = kCyrillicOnLatinKey.find(capital);
-    if (at != std::u16string_view::npos) return static_cast<char>('A' + at);
-  }
+  // Qt names a Russian key by its letter.
+  if (const char latin = LatinKeyOfRussianLetter(static_cast<char32_t>(key))) return latin;
   if (event.nativeScanCode() != 0 && HasX11KeyCodes()) {
     return LatinLetterForX11KeyCode(event.nativeScanCode());
   }
@@ -62,7 +57,8 @@ int VirtualKeyFor(const QKeyEvent& event) {
   const int key = event.key();
   switch (key) {
     case Qt::Key_Backspace: return VkBack;
-    case Qt::Key_Tab: return VkTab;
+    case Qt::Key_Tab: return event.modifiers() & Qt::ShiftModifier ? VkShiftTab : VkTab;
+    case Qt::Key_Backtab: return VkShiftTab;
     case Qt::Key_Return:
     case Qt::Key_Enter: return VkReturn;
     case Qt::Key_Shift: return VkShift;

@@ -7,7 +7,8 @@ namespace vorta {
 
 // The key-down code of a key, numbered as the original toolkit's virtual
 // keys: 13 Enter, 27 Esc, 32 Space, 37..40 the arrows, 65..90 the letters
-// by their place on the keyboard; 0 for a key without an obvious code.
+// by their place on the keyboard, and VkShiftTab for Shift+Tab; 0 for a key
+// without an obvious code.
 int VirtualKeyFor(const QKeyEvent& event);
 
 // The Windows-1251 characters a key types, in order: usually one, none for a

@@ -4,10 +4,10 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/color.h"
 #include "platform/cp1251.h"
@@ -64,16 +64,18 @@ void QtCanvas::SetDeviceRatio(qreal ratio) {
                static_cast<int>(std::ceil(kHeight * ratio)), QImage::Format_RGB32);
   image.setDevicePixelRatio(ratio);
   image.fill(ToQColor(colors::kNavy));
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawImage(Bounds(), image_);
-  painter.end();
+  if (!base_.isNull()) {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(Bounds(), base_);
+  }
   image_ = std::move(image);
+  for (const Output& output : outputs_) Paint(output);
 }
 
 QFont QtCanvas::FontFor(const std::string& name, int points) {
   // Pixel sizes keep the text grid independent of the display's DPI.
-  const int pixels = std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0)));
+  const int pixels = std::max(1, PixelSizeForPoints(points));
   QFont font(FamilyFor(name));
   font.setStyleHint(QFont::TypeWriter);
   font.setFixedPitch(true);
@@ -95,14 +97,72 @@ const QFont& QtCanvas::CachedFont(const std::string& name, int points) {
 void QtCanvas::DrawText(int x, int y, std::string_view text) {
   if (frozen_ || text.empty()) return;
   const CellSize cell = CellSizeForPoints(FontSize());
-  const QFont& font = CachedFont(FontName(), FontSize());
-  const QFontMetricsF metrics(font);
   const QRect area(x, y, cell.width * static_cast<int>(text.size()), cell.height);
+  Draw({.kind = Output::Kind::kText,
+        .bounds = area,
+        .x0 = x,
+        .y0 = y,
+        .text = std::string(text),
+        .font_name = FontName(),
+        .font_size = FontSize(),
+        .font_color = FontColor(),
+        .fill_color = BrushColor()});
+}
+
+void QtCanvas::DrawRectangle(int left, int top, int right, int bottom) {
+  if (frozen_ || right <= left || bottom <= top) return;
+  Draw({.kind = Output::Kind::kRectangle,
+        .bounds = QRect(left, top, right - left, bottom - top),
+        .x0 = left,
+        .y0 = top,
+        .x1 = right,
+        .y1 = bottom,
+        .fill_color = BrushColor(),
+        .pen_color = PenColor()});
+}
+
+void QtCanvas::DrawLine(int x0, int y0, int x1, int y1) {
+  if (frozen_ || (x0 == x1 && y0 == y1)) return;
+  Draw({.kind = Output::Kind::kLine,
+        .bounds = QRect(QPoint(std::min(x0, x1), std::min(y0, y1)),
+                        QPoint(std::max(x0, x1), std::max(y0, y1))),
+        .x0 = x0,
+        .y0 = y0,
+        .x1 = x1,
+        .y1 = y1,
+        .pen_color = PenColor()});
+}
+
+void QtCanvas::Draw(Output output) {
+  output.bounds = output.bounds.intersected(Bounds());
+  if (output.bounds.isEmpty()) return;
+  Paint(output);
+  const QRect drawn = output.bounds;
+  Keep(std::move(output));
+  if (on_drawn_) on_drawn_(drawn);
+}
+
+void QtCanvas::Paint(const Output& output) {
+  switch (output.kind) {
+    case Output::Kind::kText: return PaintText(output);
+    case Output::Kind::kRectangle: return PaintRectangle(output);
+    case Output::Kind::kLine: return PaintLine(output);
+  }
+}
+
+void QtCanvas::PaintText(const Output& output) {
+  const CellSize cell = CellSizeForPoints(output.font_size);
+  const QFont& font = CachedFont(output.font_name, output.font_size);
+  const QFontMetricsF metrics(font);
+  const int x = output.x0;
+  const int y = output.y0;
+  const std::string& text = output.text;
 
   QPainter painter(&image_);
-  painter.fillRect(area, ToQColor(BrushColor()));
+  painter.fillRect(QRect(x, y, cell.width * static_cast<int>(text.size()), cell.height),
+                   ToQColor(output.fill_color));
   painter.setFont(font);
-  painter.setPen(ToQColor(FontColor()));
+  painter.setPen(ToQColor(output.font_color));
   // The face is centred in the line; its baseline on a whole pixel keeps every
   // line of a size alike.
   const double baseline =
@@ -117,39 +177,38 @@ void QtCanvas::DrawText(int x, int y, std::string_view text) {
     const double left = box.left() + (cell.width - metrics.horizontalAdvance(glyph)) / 2;
     painter.drawText(QPointF(left, baseline), glyph);
   }
-  painter.end();
-  Show(area);
 }
 
-void QtCanvas::DrawRectangle(int left, int top, int right, int bottom) {
-  if (frozen_ || right <= left || bottom <= top) return;
+void QtCanvas::PaintRectangle(const Output& output) {
+  const int left = output.x0;
+  const int top = output.y0;
+  const int right = output.x1;
+  const int bottom = output.y1;
   const int width = right - left;
   const int height = bottom - top;
-  const QColor pen = ToQColor(PenColor());
+  const QColor pen = ToQColor(output.pen_color);
   QPainter painter(&image_);
-  painter.fillRect(QRect(left, top, width, height), ToQColor(BrushColor()));
+  painter.fillRect(QRect(left, top, width, height), ToQColor(output.fill_color));
   painter.fillRect(QRect(left, top, width, 1), pen);
   painter.fillRect(QRect(left, bottom - 1, width, 1), pen);
   painter.fillRect(QRect(left, top, 1, height), pen);
   painter.fillRect(QRect(right - 1, top, 1, height), pen);
-  painter.end();
-  Show(QRect(left, top, width, height));
 }
 
-void QtCanvas::DrawLine(int x0, int y0, int x1, int y1) {
-  if (frozen_ || (x0 == x1 && y0 == y1)) return;
-  if (DeviceRatio() != 1) return DrawScaledLine(x0, y0, x1, y1);
-  const QRgb pen = 0xFF000000u | PenColor();
-  ForEachLinePixel(x0, y0, x1, y1, [&](int x, int y) {
-    if (Bounds().contains(x, y)) image_.setPixel(x, y, pen);
-  });
-  Show(QRect(QPoint(std::min(x0, x1), std::min(y0, y1)),
-             QPoint(std::max(x0, x1), std::max(y0, y1))));
-}
-
-// The same pixels as at ratio 1, each a block of device pixels.
-void QtCanvas::DrawScaledLine(int x0, int y0, int x1, int y1) {
-  const QColor pen = ToQColor(PenColor());
+void QtCanvas::PaintLine(const Output& output) {
+  const int x0 = output.x0;
+  const int y0 = output.y0;
+  const int x1 = output.x1;
+  const int y1 = output.y1;
+  if (DeviceRatio() == 1) {
+    const QRgb pen = 0xFF000000u | output.pen_color;
+    ForEachLinePixel(x0, y0, x1, y1, [&](int x, int y) {
+      if (Bounds().contains(x, y)) image_.setPixel(x, y, pen);
+    });
+    return;
+  }
+  // At another ratio: the same pixels, each a block of device pixels.
+  const QColor pen = ToQColor(output.pen_color);
   QPainter painter(&image_);
   if (x0 == x1 || y0 == y1) {
     const QRect run = QRect(QPoint(std::min(x0, x1), std::min(y0, y1)),
@@ -162,15 +221,21 @@ void QtCanvas::DrawScaledLine(int x0, int y0, int x1, int y1) {
     ForEachLinePixel(x0, y0, x1, y1,
                      [&](int x, int y) { painter.fillRect(QRect(x, y, 1, 1), pen); });
   }
-  painter.end();
-  Show(QRect(QPoint(std::min(x0, x1), std::min(y0, y1)),
-             QPoint(std::max(x0, x1), std::max(y0, y1))));
 }
 
-void QtCanvas::Show(const QRect& area) {
-  const QRect visible = area.intersected(Bounds());
-  if (view_ != nullptr && view_->isVisible() && !visible.isEmpty()) {
-    view_->repaint(visible);
+// An output hides every earlier one whose pixels it all sets again: text and
+// rectangles are opaque over their bounds, and a line drawn again sets the
+// same pixels. What is hidden is forgotten, so the list stays about as long
+// as the screen has things on it.
+void QtCanvas::Keep(Output output) {
+  const bool opaque = output.kind != Output::Kind::kLine;
+  std::erase_if(outputs_, [&](const Output& earlier) {
+    return opaque ? output.bounds.contains(earlier.bounds) : earlier == output;
+  });
+  outputs_.push_back(std::move(output));
+  if (outputs_.size() > kKeptOutputs) {
+    base_ = image_;
+    outputs_.clear();
   }
 }
 

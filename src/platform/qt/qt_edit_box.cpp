@@ -3,20 +3,35 @@
 #include <QFont>
 #include <QLineEdit>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/cp1251.h"
+#include "platform/qt/drawing_fit.h"
 
 namespace vorta {
+namespace {
+
+// The form's default control font: 8-point sans serif, in pixels.
+constexpr int kFontPixels = 11;
+
+}  // namespace
 
 QtEditBox::QtEditBox(QWidget* window) : line_(new QLineEdit(window)) {
   line_->setGeometry(kLeft, kTop, kWidth, kHeight);
-  // The form's default control font: 8-point sans serif, in pixels.
   QFont font(QStringLiteral("Liberation Sans"));
   font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(11);
+  font.setPixelSize(kFontPixels);
   line_->setFont(font);
   line_->setFocusPolicy(Qt::StrongFocus);
   line_->hide();
+}
+
+void QtEditBox::Place(const DrawingFit& fit) {
+  line_->setGeometry(fit.PlaceInWindow(QRect(kLeft, kTop, kWidth, kHeight)));
+  QFont font = line_->font();
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(kFontPixels * fit.scale))));
+  line_->setFont(font);
 }
 
 void QtEditBox::Show() { line_->show(); }

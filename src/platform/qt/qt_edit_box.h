@@ -10,6 +10,8 @@ class QWidget;
 
 namespace vorta {
 
+struct DrawingFit;
+
 // Edit1: a line edit lying over the board's middle row, a child of the
 // window. Its text is Windows-1251 on this side and Unicode in the widget.
 class QtEditBox : public EditBox {
@@ -22,6 +24,8 @@ class QtEditBox : public EditBox {
   explicit QtEditBox(QWidget* window);
 
   QLineEdit* Widget() const { return line_; }
+  // Lies over the middle row wherever the drawing is, at its scale.
+  void Place(const DrawingFit& fit);
   // Called after a visible edit box was hidden, with whether it had the
   // focus: the window takes the focus and redraws what it uncovered.
   void SetOnHidden(std::function<void(bool had_focus)> on_hidden) {

@@ -144,27 +144,6 @@ class LiveList {
   std::array<Pair, kMaxLive> pairs_;
 };
 
-CellSet LetterCells(const BoardGrid& board) {
-  CellSet cells = 0;
-  for (int r = 1; r <= 7; ++r) {
-    for (int c = 1; c <= 7; ++c) {
-      if (board.HoldsLetter(r, c)) cells |= CellBit(r, c);
-    }
-  }
-  return cells;
-}
-
-// Cells holding a '-', typed into the start word.
-CellSet DashCells(const BoardGrid& board) {
-  CellSet cells = 0;
-  for (int r = 2; r <= 6; ++r) {
-    for (int c = 2; c <= 6; ++c) {
-      if (board(r, c) == '-') cells |= CellBit(r, c);
-    }
-  }
-  return cells;
-}
-
 // The placements at (row, col) whose walk stays on the board and ends in a
 // cap, the others being given up on any board: their walk cells, side by
 // side for a quick test, and their full pairs laid out.
@@ -274,11 +253,28 @@ void OfferPlacement(LiveList& live, const BoardGrid& board, int row, int col,
 
 }  // namespace
 
-void ListLivePairs(GameState& s, int length) {
+BoardCellSets CellSetsOf(const BoardGrid& board) {
+  BoardCellSets sets;
+  for (int r = 1; r <= 7; ++r) {
+    for (int c = 1; c <= 7; ++c) {
+      if (board.HoldsLetter(r, c)) sets.letters |= CellBit(r, c);
+    }
+  }
+  for (int r = 2; r <= 6; ++r) {
+    for (int c = 2; c <= 6; ++c) {
+      if (board(r, c) == '-') sets.dashes |= CellBit(r, c);
+    }
+  }
+  return sets;
+}
+
+void ListLivePairs(GameState& s, int length) { ListLivePairs(s, length, CellSetsOf(s.Board)); }
+
+void ListLivePairs(GameState& s, int length, const BoardCellSets& sets) {
   const BoardGrid& board = s.Board;
   const int row = s.SearchRow;
   const int col = s.SearchCol;
-  static LiveList live;  // a few kilobytes: kept off the stack
+  LiveList live;  // about 10 KB of pairs, none initialised until written
   live.Reset(length);
 
   if (length == 2) {
@@ -295,17 +291,8 @@ void ListLivePairs(GameState& s, int length) {
 
   const std::span<const Placement> placements = PlacementsOf(length);
   const std::span<const CellSet> walks = WalkCellsOf(length, row, col);
-  // The board stays the same through a pass: its cell sets are kept.
-  static bool sets_made = false;
-  static BoardGrid sets_board;
-  static CellSet letter_cells = 0;
-  static CellSet dash_cells = 0;
-  if (!sets_made || !(board == sets_board)) {
-    sets_made = true;
-    sets_board = board;
-    letter_cells = LetterCells(board);
-    dash_cells = DashCells(board);
-  }
+  const CellSet letter_cells = sets.letters;
+  const CellSet dash_cells = sets.dashes;
   const CellSet no_letter = ~letter_cells;
   int kept = 0;
   const bool last_abandoned = !walks.empty() && (walks.back() & no_letter) != 0;

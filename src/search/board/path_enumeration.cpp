@@ -64,12 +64,13 @@ CellSet LetterCells(const BoardGrid& board) {
   return cells;
 }
 
+}  // namespace
+
 // Every placement of the length's templates, in the catalogue's order, read
 // along the cells derived from the pictures. A kept placement takes the next
 // list entry. An abandoned one gives its entry back to the next placement,
 // which overwrites it, so only the call's last placement, when abandoned,
 // leaves its unfinished text behind the kept pairs.
-// Returns the number of entries written.
 int ListShapePaths(GameState& s, int length) {
   const BoardGrid& board = s.Board;
   const int row = s.SearchRow;
@@ -98,41 +99,6 @@ int ListShapePaths(GameState& s, int length) {
   return kept + 1;
 }
 
-void PutNeighbourPair(GameState& s, int k, int row, int col, int to_row, int to_col) {
-  const char pattern[] = {'-', s.Board(to_row, to_col)};
-  const char path[] = {static_cast<char>('0' + row), static_cast<char>('0' + col),
-                       static_cast<char>('0' + to_row), static_cast<char>('0' + to_col)};
-  s.SearchListA[k].assign(pattern, sizeof pattern);
-  s.SearchListB[k].assign(path, sizeof path);
-}
-
-}  // namespace
-
-void ListPaths5(GameState& s) { ListShapePaths(s, 5); }
-void ListPaths4(GameState& s) { ListShapePaths(s, 4); }
 void ListPaths3(GameState& s) { ListShapePaths(s, 3); }
-
-void ListPaths2(GameState& s) {
-  const int row = s.SearchRow;
-  const int col = s.SearchCol;
-  // No test: a blank or a border here is dropped by the dictionary side.
-  PutNeighbourPair(s, 1, row, col, row - 1, col);
-  PutNeighbourPair(s, 2, row, col, row + 1, col);
-  PutNeighbourPair(s, 3, row, col, row, col - 1);
-  PutNeighbourPair(s, 4, row, col, row, col + 1);
-  s.PathCount = 4;
-}
-
-void ListPaths(GameState& s, int length) { ListPathsWritten(s, length); }
-
-int ListPathsWritten(GameState& s, int length) {
-  switch (length) {
-    case 5:
-    case 4:
-    case 3: return ListShapePaths(s, length);
-    case 2: ListPaths2(s); return s.PathCount;
-    default: s.PathCount = 0; return 0;
-  }
-}
 
 }  // namespace vorta

@@ -29,9 +29,8 @@ void ScanDictionary(GameState& s, int length) {
   }
 
   // Every fit as (line << 32 | pattern), so that sorting gives the order of
-  // a line-by-line reading: by line, then by pattern. Kept between calls,
-  // so that a cell's scan allocates nothing.
-  static std::vector<std::uint64_t> fits;
+  // a line-by-line reading: by line, then by pattern.
+  std::vector<std::uint64_t>& fits = s.ScanFits;
   fits.clear();
   for (int k = 1; k <= s.PatternCount; ++k) {
     const std::string& pattern = s.SearchListA[k];

@@ -1,7 +1,8 @@
 #include "search/dictionary/scan_index.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <array>
+#include <map>
 #include <utility>
 
 namespace vorta {
@@ -95,72 +96,25 @@ std::size_t LengthIndex::MemoryBytes() const {
 
 namespace {
 
-struct SnapshotIndexes {
-  std::weak_ptr<const DictionaryText> text;
-  std::unordered_map<int, std::unique_ptr<LengthIndex>> by_length;
-};
+// The indexes of one snapshot by length, kept with the snapshot. The
+// lengths of words come first: every cell of a pass asks.
+struct ScanIndexes {
+  static constexpr int kDirect = 16;
+  std::array<std::unique_ptr<LengthIndex>, kDirect> direct;
+  std::map<int, std::unique_ptr<LengthIndex>> others;
 
-// The game reads one snapshot until the file changes; a few are kept so that
-// readers of different files (tests, tools) do not rebuild in turn.
-constexpr std::size_t kCachedSnapshots = 4;
-
-// Most recently used first.
-std::vector<SnapshotIndexes>& Cache() {
-  static std::vector<SnapshotIndexes> cache;
-  return cache;
-}
-
-// The same snapshot: compared by its control block, so a new snapshot
-// allocated where an expired one lay is never taken for it.
-bool SameSnapshot(const std::weak_ptr<const DictionaryText>& cached,
-                  const std::shared_ptr<const DictionaryText>& text) {
-  return !cached.owner_before(text) && !text.owner_before(cached);
-}
-
-SnapshotIndexes& IndexesOf(const std::shared_ptr<const DictionaryText>& text) {
-  auto& cache = Cache();
-  std::erase_if(cache, [](const SnapshotIndexes& entry) { return entry.text.expired(); });
-  auto found = std::find_if(cache.begin(), cache.end(), [&](const SnapshotIndexes& entry) {
-    return SameSnapshot(entry.text, text);
-  });
-  if (found == cache.end()) {
-    if (cache.size() == kCachedSnapshots) cache.pop_back();
-    cache.insert(cache.begin(), SnapshotIndexes{text, {}});
-  } else if (found != cache.begin()) {
-    std::rotate(cache.begin(), found, found + 1);
+  std::unique_ptr<LengthIndex>& Slot(int length) {
+    return length >= 0 && length < kDirect ? direct[static_cast<std::size_t>(length)]
+                                           : others[length];
   }
-  return cache.front();
-}
-
-}  // namespace
-
-namespace {
-
-// The last index handed out: every cell of a pass asks for the same one.
-// Only the slow path below drops cache entries, and it forgets this first.
-struct LastIndex {
-  std::weak_ptr<const DictionaryText> text;
-  int length = 0;
-  const LengthIndex* index = nullptr;
 };
-
-LastIndex& Last() {
-  static LastIndex last;
-  return last;
-}
 
 }  // namespace
 
 const LengthIndex& LengthIndexFor(const std::shared_ptr<const DictionaryText>& text, int length) {
-  LastIndex& last = Last();
-  if (text && last.index != nullptr && last.length == length && SameSnapshot(last.text, text)) {
-    return *last.index;
-  }
-  last = LastIndex{};
-  const std::shared_ptr<const DictionaryText> snapshot = text ? text : DictionaryText::Empty();
-  std::unique_ptr<LengthIndex>& index = IndexesOf(snapshot).by_length[length];
-  if (!index) index = std::make_unique<LengthIndex>(*snapshot, length);
-  last = LastIndex{snapshot, length, index.get()};
+  const DictionaryText& snapshot = text ? *text : *DictionaryText::Empty();
+  std::unique_ptr<LengthIndex>& index = snapshot.Derived<ScanIndexes>().Slot(length);
+  if (!index) index = std::make_unique<LengthIndex>(snapshot, length);
   return *index;
 }
 

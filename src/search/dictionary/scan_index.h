@@ -138,8 +138,8 @@ class LengthIndex {
 };
 
 // The index of a snapshot for one length, built at the first request and
-// kept while the snapshot lives and is among the few used last.
-// Single-threaded.
+// kept with the snapshot (DictionaryText::Derived) for as long as it lives;
+// an empty snapshot for null. Single-threaded.
 const LengthIndex& LengthIndexFor(const std::shared_ptr<const DictionaryText>& text, int length);
 
 // Bytes held by the indexes of the snapshot for the lengths 2 to 5, building

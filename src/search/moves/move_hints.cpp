@@ -24,16 +24,20 @@ bool RefreshMoveHints(const GameState& s, MoveHints& hints) {
   if (hints.made && text == hints.text && board == hints.board && played == hints.played) {
     return false;
   }
-  hints.words.clear();
-  for (const Move& move : GenerateMoves(MoveIndexFor(text), board, played)) {
-    // Sorted by word within a length: a repeat follows its first.
-    if (hints.words.empty() || hints.words.back() != move.word) hints.words.push_back(move.word);
-  }
+  hints.moves = GenerateMoves(MoveIndexFor(text), board, played);
+  hints.selected = 0;
+  hints.top = 0;
+  hints.on_board = false;
+  hints.changed = true;
   hints.text = std::move(text);
   hints.board = board;
   hints.played = std::move(played);
   hints.made = true;
   return true;
+}
+
+void UpdateFullHints(GameState& s) {
+  if (s.FullHints.shown) RefreshMoveHints(s, s.FullHints);
 }
 
 }  // namespace vorta

@@ -11,8 +11,13 @@ struct GameState;
 // not yet part of a submitted word.
 BoardGrid PlayerPosition(const GameState& s);
 
-// Makes the words again when the position or the dictionary file changed
-// since they were made; true when it did. Plain computation, no drawing.
+// Makes the moves again when the position or the dictionary file changed
+// since they were made; true when it did. The selection goes back to the
+// first move. Plain computation, no drawing.
 bool RefreshMoveHints(const GameState& s, MoveHints& hints);
+
+// The full hints follow the position while they are shown: called wherever
+// the board or the played words change.
+void UpdateFullHints(GameState& s);
 
 }  // namespace vorta

@@ -63,34 +63,18 @@ std::size_t MoveIndex::MemoryBytes() const {
 
 namespace {
 
-struct CachedIndex {
-  std::weak_ptr<const DictionaryText> text;
+// The index of one snapshot, kept with the snapshot.
+struct MoveIndexSlot {
   std::unique_ptr<MoveIndex> index;
 };
-
-constexpr std::size_t kCachedSnapshots = 4;
-
-bool SameSnapshot(const std::weak_ptr<const DictionaryText>& cached,
-                  const std::shared_ptr<const DictionaryText>& text) {
-  return !cached.owner_before(text) && !text.owner_before(cached);
-}
 
 }  // namespace
 
 const MoveIndex& MoveIndexFor(const std::shared_ptr<const DictionaryText>& text) {
-  static std::vector<CachedIndex> cache;  // most recently used first
-  const std::shared_ptr<const DictionaryText> snapshot = text ? text : DictionaryText::Empty();
-  std::erase_if(cache, [](const CachedIndex& entry) { return entry.text.expired(); });
-  auto found = std::find_if(cache.begin(), cache.end(), [&](const CachedIndex& entry) {
-    return SameSnapshot(entry.text, snapshot);
-  });
-  if (found == cache.end()) {
-    if (cache.size() == kCachedSnapshots) cache.pop_back();
-    cache.insert(cache.begin(), CachedIndex{snapshot, std::make_unique<MoveIndex>(*snapshot)});
-  } else if (found != cache.begin()) {
-    std::rotate(cache.begin(), found, found + 1);
-  }
-  return *cache.front().index;
+  const DictionaryText& snapshot = text ? *text : *DictionaryText::Empty();
+  std::unique_ptr<MoveIndex>& index = snapshot.Derived<MoveIndexSlot>().index;
+  if (!index) index = std::make_unique<MoveIndex>(snapshot);
+  return *index;
 }
 
 }  // namespace vorta

@@ -14,10 +14,11 @@ namespace vorta {
 inline constexpr int kMaxMoveLength = 10;
 inline constexpr int kMinMoveLength = 2;
 
-// Letters А..Я, Windows-1251 0xC0..0xDF, as 0..31; -1 for any other byte.
+// Letters А..Я, Windows-1251 0xC0..0xDF, as 0..31; -1 for any other byte,
+// the small letters 0xE0..0xFF among them: the index shifts by the letter.
 inline int LetterIndex(char c) {
   const auto byte = static_cast<unsigned char>(c);
-  return byte >= 0xC0 ? byte - 0xC0 : -1;
+  return byte >= 0xC0 && byte <= 0xDF ? byte - 0xC0 : -1;
 }
 
 // A line that can be played as a move: capitals А..Я only, within the
@@ -69,7 +70,8 @@ class MoveIndex {
 };
 
 // The index of a dictionary snapshot, built at the first request and kept
-// while the snapshot lives and is among the few used last. Single-threaded.
+// with the snapshot (DictionaryText::Derived) for as long as it lives; an
+// empty snapshot for null. Single-threaded.
 const MoveIndex& MoveIndexFor(const std::shared_ptr<const DictionaryText>& text);
 
 }  // namespace vorta

@@ -26,16 +26,21 @@ void SearchCell(GameState& s, System& system, int row, int col, int length) {
   SearchCell(s, system, row, col, length, ScanDictionary);
 }
 
-void SearchCell(GameState& s, System& system, int row, int col, int length, ScanRoutine scan) {
+namespace {
+
+// `sets` are the board's, for the live pairs; null to work them out here.
+void SearchCellOn(GameState& s, System& system, int row, int col, int length, ScanRoutine scan,
+                  const BoardCellSets* sets) {
   s.SearchRow = row;
   s.SearchCol = col;
   // The mirroring counts the pairs up to the first empty pattern, and the
   // steps read nothing above the pairs and their mirror images: with the
   // entry after the board side's emptied, they work as on emptied lists.
   if (length == 2 || length == 4 || length == 5) {
-    ListLivePairs(s, length);  // the same live pairs without the steps' scratch
+    // The same live pairs without the steps' scratch.
+    ListLivePairs(s, length, sets != nullptr ? *sets : CellSetsOf(s.Board));
   } else {
-    const auto written = static_cast<std::size_t>(ListPathsWritten(s, length));
+    const auto written = static_cast<std::size_t>(ListShapePaths(s, length));
     if (written < s.SearchListA.Size()) s.SearchListA[written + 1].clear();
     MirrorPatterns(s, length);
     FilterPatterns(s, length);
@@ -45,13 +50,21 @@ void SearchCell(GameState& s, System& system, int row, int col, int length, Scan
   ChooseAtCell(s, system, length);
 }
 
+}  // namespace
+
+void SearchCell(GameState& s, System& system, int row, int col, int length, ScanRoutine scan) {
+  SearchCellOn(s, system, row, col, length, scan, nullptr);
+}
+
 void RunSearchPass(GameState& s, System& system, int length, ScanRoutine scan,
                    const BeforeCell& before_cell) {
   StartSearchPass(s);
+  // The search never changes the board: one look at it serves the pass.
+  const BoardCellSets sets = CellSetsOf(s.Board);
   for (int r = 2; r <= 6; ++r) {
     for (int c = 2; c <= 6; ++c) {
       if (before_cell) before_cell((r - 2) * 5 + c - 1);
-      if (IsCandidateCell(s.Board, r, c)) SearchCell(s, system, r, c, length, scan);
+      if (IsCandidateCell(s.Board, r, c)) SearchCellOn(s, system, r, c, length, scan, &sets);
     }
   }
 }

@@ -10,8 +10,8 @@ namespace vorta {
 
 // The search of one pass of the computer's turn, without any drawing.
 
-// The dictionary scan a cell uses: ScanDictionary, or the line-by-line
-// reference ScanDictionaryByLines.
+// The dictionary scan a cell uses: ScanDictionary, or in tests the
+// line-by-line reference ScanDictionaryByLines (search/reference/).
 using ScanRoutine = void (*)(GameState& s, int length);
 
 // An empty inner cell with a letter above, below, left or right of it.

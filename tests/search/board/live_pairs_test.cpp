@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "search/board/path_enumeration.h"
 #include "search/dictionary/patterns.h"
 #include "search/pass/search_pass.h"
+#include "search/reference/plain_paths.h"
 #include "state/game_state.h"
 
 namespace vorta {

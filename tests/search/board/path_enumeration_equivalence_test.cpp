@@ -10,8 +10,8 @@
 #include <string>
 
 #include "search/board/glyphs.h"
-#include "search/board/path_enumeration.h"
 #include "search/board/shape_catalogue.h"
+#include "search/reference/plain_paths.h"
 #include "state/game_state.h"
 
 namespace vorta {

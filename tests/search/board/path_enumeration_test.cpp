@@ -1,4 +1,4 @@
-#include "search/board/path_enumeration.h"
+#include "search/reference/plain_paths.h"
 
 #include <gtest/gtest.h>
 

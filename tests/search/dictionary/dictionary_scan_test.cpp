@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "search/dictionary/literal_scan.h"
 #include "search/pass/search_pass.h"
+#include "search/reference/literal_scan.h"
 #include "state/cp1251_literal.h"
 #include "state/game_state.h"
 #include "test_support.h"

@@ -8,10 +8,10 @@
 
 #include "platform/headless/fake_system.h"
 #include "search/dictionary/dictionary_scan.h"
-#include "search/dictionary/literal_scan.h"
 #include "search/dictionary/scan_index.h"
 #include "search/moves/move_index.h"
 #include "search/pass/search_pass.h"
+#include "search/reference/literal_scan.h"
 #include "state/game_state.h"
 #include "test_support.h"
 

@@ -39,13 +39,30 @@ class MoveHintsSwitchTest : public testing::GameFixture {
   }
 };
 
+// The words of the full hints, one per move.
+std::vector<std::string> Words(const MoveHints& hints) {
+  std::vector<std::string> words;
+  for (const Move& move : hints.moves) words.push_back(move.word);
+  return words;
+}
+
 TEST_F(MoveHintsSwitchTest, CtrlFShowsTheFullHintsAndBackTheComputersOnes) {
   hp.canvas.ClearOps();
   Char(kCtrlF);
   ASSERT_TRUE(s.FullHints.shown);
-  EXPECT_EQ(Column(), (std::vector<std::string>{Cp("ВОЛК"_cp), Cp("ЛОТ"_cp)}));
+  // One entry per move: each word fits in two cells.
+  const std::vector<std::string> moves{Cp("ВОЛК"_cp), Cp("ВОЛК"_cp), Cp("ЛОТ"_cp), Cp("ЛОТ"_cp)};
+  EXPECT_EQ(Column(), moves);
+  // The first is selected, the others aqua.
   for (const auto& op : hp.canvas.TextsAt(kHintX, 28)) {
+    if (op.text.empty()) continue;  // the computer's empty column, rebuilt first
+    EXPECT_EQ(op.font_color, colors::kYellow);
+    EXPECT_EQ(op.brush, colors::kPurple);
+    EXPECT_EQ(op.font_size, 14);
+  }
+  for (const auto& op : hp.canvas.TextsAt(kHintX, 48)) {
     EXPECT_EQ(op.font_color, colors::kAqua);
+    EXPECT_EQ(op.brush, colors::kNavy);
     EXPECT_EQ(op.font_size, 14);
   }
 
@@ -54,7 +71,7 @@ TEST_F(MoveHintsSwitchTest, CtrlFShowsTheFullHintsAndBackTheComputersOnes) {
   s.CursorCol = 4;
   Char("r");  // К
   ASSERT_EQ(s.LetterPlaced, 1);
-  EXPECT_EQ(s.FullHints.words, (std::vector<std::string>{Cp("ВОЛК"_cp), Cp("ЛОТ"_cp)}));
+  EXPECT_EQ(Words(s.FullHints), moves);
   FormKeyDown(s, hp.platform, VkEscape);
 
   // The computer's move changes the board: the column follows it.
@@ -62,7 +79,7 @@ TEST_F(MoveHintsSwitchTest, CtrlFShowsTheFullHintsAndBackTheComputersOnes) {
   FormKeyDown(s, hp.platform, VkSpace);
   ASSERT_FALSE(s.ComputerWords[1].empty());
   EXPECT_EQ(s.FullHints.board, s.Board);
-  EXPECT_EQ(Column(), s.FullHints.words);
+  EXPECT_EQ(Column(), Words(s.FullHints));
 
   // Off again: the computer's hints as they stood, nothing of theirs moved.
   const auto hints = s.HintWords;

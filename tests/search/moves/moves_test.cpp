@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "search/reference/reference_moves.h"
 #include "state/cp1251_literal.h"
 
 namespace vorta {
@@ -110,7 +111,12 @@ std::vector<std::string> RandomWords(std::mt19937& rng) {
   return lines;
 }
 
-BoardGrid RandomBoard(std::mt19937& rng, int empty_cells) {
+// Bytes that are no letter of a word: small letters (0xE0..0xFF, past the
+// 32 capitals of an index by byte - 0xC0), Ё and ё, Latin, controls, the
+// upper half's other bytes.
+const std::string kForeignBytes = Cp("атоыяЁё"_cp) + "AZ-\x01\x7F\x80\xA0\xBF";
+
+BoardGrid RandomBoard(std::mt19937& rng, int empty_cells, const std::string& foreign = "") {
   const std::string letters = Cp("АБКОТЫ"_cp);
   std::vector<std::string> rows(5, std::string(5, ' '));
   std::vector<int> cells(25);
@@ -121,6 +127,10 @@ BoardGrid RandomBoard(std::mt19937& rng, int empty_cells) {
     // Now and then a byte no word holds, as a '-' typed into the start word.
     rows[cells[i] / 5][cells[i] % 5] =
         pick == 0 ? '-' : letters[static_cast<std::size_t>(pick) % letters.size()];
+    if (!foreign.empty() && pick % 4 == 1) {
+      rows[cells[i] / 5][cells[i] % 5] =
+          foreign[std::uniform_int_distribution<std::size_t>(0, foreign.size() - 1)(rng)];
+    }
   }
   return BoardOf(rows);
 }
@@ -149,6 +159,48 @@ TEST(MovesTest, AgreesWithThePlainSearchOnRandomPositions) {
     with_moves += !moves.empty();
   }
   EXPECT_GT(with_moves, 200);  // the comparison is not of empty lists
+}
+
+// A small letter is no capital: 'к' next to ОТ does not spell КОТЫ, and
+// no word runs through its cell.
+TEST(MovesTest, BytesOutsideTheCapitalsAreNoLetters) {
+  const auto text = TextOf({Cp("КОТЫ"_cp), Cp("ОТ"_cp), Cp("ТОК"_cp)});
+  const BoardGrid board = BoardOf({"     ", "     ", Cp("кОТ  "_cp), "     ", "     "});
+  const std::vector<Move> moves = GenerateMoves(MoveIndexFor(text), board, {});
+  const std::vector<std::string> expected = {
+      Cp("ТОК 33 К 444333"_cp), Cp("ТОК 53 К 444353"_cp), Cp("ОТ 33 Т 4333"_cp),
+      Cp("ОТ 34 О 3444"_cp),    Cp("ОТ 45 О 4544"_cp),    Cp("ОТ 53 Т 4353"_cp),
+      Cp("ОТ 54 О 5444"_cp),
+  };
+  EXPECT_EQ(Listed(moves), expected);
+  EXPECT_EQ(ReferenceMoves(*text, board, {}), moves);
+}
+
+// As above, with small letters, Ё and other bytes on the board and in the
+// list's lines.
+TEST(MovesTest, AgreesWithThePlainSearchWhereBoardAndListHoldOtherBytes) {
+  std::mt19937 rng(866);
+  int with_moves = 0;
+  for (int trial = 0; trial < 200; ++trial) {
+    std::vector<std::string> lines = RandomWords(rng);
+    for (std::string& line : lines) {
+      if (std::uniform_int_distribution<int>(0, 5)(rng) != 0) continue;
+      line[std::uniform_int_distribution<std::size_t>(0, line.size() - 1)(rng)] =
+          kForeignBytes[std::uniform_int_distribution<std::size_t>(0, kForeignBytes.size() - 1)(
+              rng)];
+    }
+    const auto text = TextOf(lines);
+    const BoardGrid board =
+        RandomBoard(rng, std::uniform_int_distribution<int>(2, 20)(rng), kForeignBytes);
+    const std::vector<Move> moves = GenerateMoves(MoveIndexFor(text), board, {});
+    ASSERT_EQ(moves, ReferenceMoves(*text, board, {})) << "trial " << trial;
+    for (const Move& move : moves) {
+      ASSERT_TRUE(PathTraces(board, move)) << "trial " << trial;
+      for (const char c : move.word) ASSERT_GE(LetterIndex(c), 0) << "trial " << trial;
+    }
+    with_moves += !moves.empty();
+  }
+  EXPECT_GT(with_moves, 100);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
+#include "search/reference/reference_moves.h"
+
 #include <algorithm>
 #include <map>
 #include <set>
 #include <tuple>
-
-#include "search/moves/moves.h"
 
 namespace vorta {
 namespace {

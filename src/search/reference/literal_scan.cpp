@@ -1,4 +1,4 @@
-#include "search/dictionary/literal_scan.h"
+#include "search/reference/literal_scan.h"
 
 #include <fstream>
 #include <string>

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vorta {
+
+// Walks a command line one argument at a time. A long option with a value
+// is written "--name VALUE" or "--name=VALUE", as the neighbours on the
+// desktop take it; a flag takes no value.
+class ArgumentReader {
+ public:
+  explicit ArgumentReader(const std::vector<std::string>& args) : args_(args) {}
+
+  bool AtEnd() const { return at_ >= args_.size(); }
+  const std::string& Current() const { return args_[at_]; }
+  void Advance() { ++at_; }
+
+  // Whether the current argument is the option `name` ("--dict"). If so the
+  // reader moves past it and its value, which goes to `value`; a missing or
+  // empty value sets `error` ("option --dict needs a file", `what` being
+  // "a file").
+  bool Value(std::string_view name, std::string_view what, std::string& value,
+             std::string& error);
+
+  // Whether the current argument is the flag `name`; if so the reader moves
+  // past it. "--name=VALUE" sets `error`.
+  bool Flag(std::string_view name, std::string& error);
+
+ private:
+  const std::vector<std::string>& args_;
+  std::size_t at_ = 0;
+};
+
+}  // namespace vorta

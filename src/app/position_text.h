@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/argument_reader.h"
+
+namespace vorta {
+
+// A position as both command lines give it (vorta-hints BOARD, vorta
+// --position BOARD, each with --start and --played): UTF-8 in, checked, and
+// Windows-1251 out.
+
+inline constexpr int kBoardCells = 25;
+inline constexpr int kStartCells = 5;
+inline constexpr int kMaxPlayedWords = 20;
+// A played word is traced: two letters at least, ten at most.
+inline constexpr int kMinPlayedLength = 2;
+inline constexpr int kMaxPlayedLength = 10;
+
+// BOARD: 25 cells, rows top to bottom, each a capital А..Я or '.' for an
+// empty cell; '/' between rows is allowed. Returns the cells as Windows-1251
+// capitals with ' ' for an empty one; or nothing, with `error` set and
+// headed by `label` (the option, or "board").
+std::optional<std::string> ParseBoard(const std::string& text, const std::string& label,
+                                      std::string& error);
+
+// --start WORD: the middle row the game started from, five cells written as
+// in BOARD; the same cells out.
+std::optional<std::string> ParseStartWord(const std::string& text, std::string& error);
+
+// --played WORD: a word of 2 to 10 capitals А..Я.
+std::optional<std::string> ParsePlayedWord(const std::string& text, std::string& error);
+
+// The words that come with a position. Whether the reader's current
+// argument is --start or --played; if so it is read, checked and added
+// (`error` set when it is bad).
+bool ReadPositionWord(ArgumentReader& reader, std::string& start_word,
+                      std::vector<std::string>& played, std::string& error);
+
+}  // namespace vorta

@@ -1,0 +1,83 @@
+#include "game/position.h"
+
+#include <algorithm>
+
+#include "screen/board_view.h"
+#include "search/moves/move_hints.h"
+#include "state/move_entry.h"
+#include "state/status_texts.h"
+
+namespace vorta {
+namespace {
+
+constexpr std::size_t kCells = 25;
+
+// А..Я.
+bool IsCapital(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte >= 0xC0 && byte <= 0xDF;
+}
+
+std::string PositionFault(const GameState& s, std::string_view cells,
+                          const std::vector<std::string>& played) {
+  if (cells.size() != kCells) {
+    return "board: " + std::to_string(cells.size()) + " cells, expected 25";
+  }
+  if (!std::all_of(cells.begin(), cells.end(),
+                   [](char c) { return c == kEmpty || IsCapital(c); })) {
+    return "board: a cell holds neither a capital letter nor an empty mark";
+  }
+  if (std::any_of(played.begin(), played.end(), [](const std::string& w) { return w.empty(); })) {
+    return "an empty played word";
+  }
+  // Each later word fills an empty cell, and the first side has the more
+  // of the words given.
+  const auto empty = static_cast<std::size_t>(std::count(cells.begin(), cells.end(), kEmpty));
+  if ((played.size() + 1) / 2 + empty > s.PlayerWords.kCapacity) {
+    return std::to_string(played.size()) + " played words and " + std::to_string(empty) +
+           " empty cells: more than a side's " + std::to_string(s.PlayerWords.kCapacity) + " words";
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string OpenPosition(GameState& s, Platform& p, std::string_view cells,
+                         const std::string& start_word, const std::vector<std::string>& played) {
+  if (std::string fault = PositionFault(s, cells, played); !fault.empty()) return fault;
+
+  p.edit.Hide();
+  for (int r = 2; r <= 6; ++r) {
+    s.Board.SetRow(r, "e" + std::string(cells.substr(5 * (r - 2), 5)) + "e");
+  }
+  s.StartWord = start_word;
+  s.PlayerWords.ClearAll();
+  s.ComputerWords.ClearAll();
+  for (std::size_t i = 0; i < played.size(); ++i) {
+    auto& words = i % 2 == 0 ? s.PlayerWords : s.ComputerWords;
+    words[words.FirstEmpty()] = played[i];
+  }
+  s.PlayerWordCount = static_cast<int>(s.PlayerWords.Used());
+
+  s.TwoPlayers = true;
+  s.SideToMove = played.size() % 2 == 0 ? FirstSide : SecondSide;
+  s.MoveHistory.clear();
+  // The board saved for the computer's take-back belongs to another game.
+  s.TakeBackState = TakeBackRefused;
+  DropMoveInProgress(s);
+  s.HintWords.Clear(1, 300);
+  s.HintScratch.Clear(1, 300);
+  s.HintEnd = 0;
+  s.HintsSorted = 0;
+  s.GameOver = s.Board.Full();
+  if (s.GameOver) {
+    SetGameEndLines(s);
+  } else {
+    SetPlacingHelp(s);
+  }
+  UpdateFullHints(s);
+  ClearAndRedraw(s, p.canvas);
+  return {};
+}
+
+}  // namespace vorta

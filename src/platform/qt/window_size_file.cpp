@@ -1,0 +1,89 @@
+#include "platform/qt/window_size_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringList>
+#include <cstdio>
+
+namespace vorta {
+namespace {
+
+// Far beyond any screen; a larger number is a damaged file.
+constexpr int kLargest = 32768;
+// A file this long is not ours.
+constexpr qint64 kLongest = 4096;
+
+void Say(const QString& line) { std::fprintf(stderr, "vorta: %s\n", qPrintable(line)); }
+
+std::optional<QSize> ParseSize(const QString& value) {
+  const QStringList parts = value.split(QLatin1Char('x'));
+  if (parts.size() != 2) return std::nullopt;
+  bool width_ok = false;
+  bool height_ok = false;
+  const int width = parts[0].toInt(&width_ok);
+  const int height = parts[1].toInt(&height_ok);
+  if (!width_ok || !height_ok || width <= 0 || height <= 0 || width > kLargest ||
+      height > kLargest) {
+    return std::nullopt;
+  }
+  return QSize(width, height);
+}
+
+}  // namespace
+
+QString WindowSizeFilePath() {
+  QString folder = qEnvironmentVariable("XDG_CONFIG_HOME");
+  // A relative path is to be ignored, as the base directory rules say.
+  if (folder.isEmpty() || QDir::isRelativePath(folder)) {
+    const QString home = qEnvironmentVariable("HOME");
+    if (home.isEmpty()) return {};
+    folder = home + QStringLiteral("/.config");
+  }
+  return folder + QStringLiteral("/vorta/window.conf");
+}
+
+std::optional<QSize> LoadWindowSize(const QString& path) {
+  if (path.isEmpty() || !QFileInfo::exists(path)) return std::nullopt;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    Say(QStringLiteral("cannot read %1: %2; the window opens at its own size")
+            .arg(path, file.errorString()));
+    return std::nullopt;
+  }
+  const QByteArray text = file.read(kLongest + 1);
+  std::optional<QSize> size;
+  bool bad = text.size() > kLongest || text.contains('\0');
+  for (const QByteArray& raw : text.split('\n')) {
+    const QString line = QString::fromUtf8(raw).trimmed();
+    if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+    if (!line.startsWith(QStringLiteral("size=")) || size) {
+      bad = true;
+      break;
+    }
+    size = ParseSize(line.mid(5));
+    if (!size) bad = true;
+  }
+  if (bad || !size) {
+    Say(QStringLiteral("ignoring %1: it holds no window size").arg(path));
+    return std::nullopt;
+  }
+  return size;
+}
+
+bool SaveWindowSize(const QString& path, QSize size) {
+  const auto fail = [&path](const QString& why) {
+    Say(QStringLiteral("cannot keep the window size in %1: %2").arg(path, why));
+    return false;
+  };
+  if (path.isEmpty()) return false;
+  if (!QDir().mkpath(QFileInfo(path).path())) return fail(QStringLiteral("no folder"));
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
+  file.write(QStringLiteral("size=%1x%2\n").arg(size.width()).arg(size.height()).toUtf8());
+  if (!file.commit()) return fail(file.errorString());
+  return true;
+}
+
+}  // namespace vorta

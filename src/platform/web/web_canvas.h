@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/canvas.h"
+
+namespace vorta {
+
+// The canvas of the page: every output is drawn at once on the browser's
+// canvas 2D, which keeps the game's 592 x 550 pixels at the device's
+// resolution (the page scales it to the viewport). A busy span yields to the
+// browser now and then, so that the page repaints and stays responsive while
+// the game holds its thread; the page drops the input that comes meanwhile.
+class WebCanvas : public Canvas {
+ public:
+  static constexpr int kWidth = 592;
+  static constexpr int kHeight = 550;
+
+  WebCanvas();
+
+  // After the program is told to end nothing more is drawn.
+  void Freeze() { frozen_ = true; }
+
+ protected:
+  void DrawText(int x, int y, std::string_view text) override;
+  void DrawRectangle(int left, int top, int right, int bottom) override;
+  void DrawLine(int x0, int y0, int x1, int y1) override;
+  void OnBusyBegin() override;
+  void OnBusyEnd() override;
+  void OnKeepAlive() override;
+
+ private:
+  bool frozen_ = false;
+};
+
+}  // namespace vorta

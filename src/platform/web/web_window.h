@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/web/web_canvas.h"
+#include "platform/web/web_edit_box.h"
+#include "platform/window_events.h"
+
+namespace vorta {
+
+struct TakenEvent;
+
+// The game's window in the page: the canvas and Edit1, and the loop that
+// hands the page's events to WindowEvents. It knows nothing of the game.
+//
+// The page queues the browser's events; the loop takes them one at a time
+// and waits, yielding to the browser, while there are none. No handler ever
+// starts while another runs. Input that comes within a busy span is dropped
+// by the page (see WebCanvas); input that came before one is delivered once
+// the handler returns.
+class WebWindow {
+ public:
+  WebWindow();
+
+  WebCanvas& Canvas() { return canvas_; }
+  WebEditBox& Edit() { return edit_; }
+
+  void SetEvents(WindowEvents& events) { events_ = &events; }
+  // The create event; Edit1, if the handler showed it, then has the focus.
+  void Create();
+  // Shows the page and delivers its events until the program ends: the
+  // first paint event comes first.
+  void Run();
+  // The paint event, once the current event has been handled.
+  void RequestPaint();
+  // Ends the program at once: nothing more is drawn or delivered, and the
+  // page says the game has ended and how to start a new one.
+  void Terminate();
+  bool Terminated() const { return terminated_; }
+
+ private:
+  void Deliver(int kind, const TakenEvent& taken);
+
+  WebCanvas canvas_;
+  WebEditBox edit_;
+  WindowEvents* events_ = nullptr;
+  bool terminated_ = false;
+};
+
+}  // namespace vorta

@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game_fixture.h"
+#include "platform/cp1251.h"
+#include "screen/board_view.h"
+#include "screen/screen_layout.h"
+#include "search/moves/move_hints.h"
+
+namespace vorta {
+namespace {
+
+using testing::Cp;
+
+constexpr char kCtrlF = 6;
+constexpr char kCtrlS = 19;
+
+// Start word БАЛДА; the two-letter words ending in А can each be played in
+// four or more places, so there are more moves than the column has lines.
+class FullHintsTest : public testing::GameFixture {
+ protected:
+  void SetUp() override {
+    std::vector<std::string> words;
+    for (const char* w : {"БА", "ВА", "ГА", "ДА", "ЕА", "ЖА", "ЗА", "КА"}) {
+      words.push_back(Utf8ToCp1251(w));
+    }
+    words.push_back(Cp("ЛАДА"_cp));  // the computer's answer to a pass
+    WriteWords(words);
+    StartGame("БАЛДА"_cp);
+    s.PauseCalibration = 2;
+  }
+
+  const Move& Selected() const { return s.FullHints.moves.at(s.FullHints.selected); }
+
+  // The screen cell of a board cell.
+  const RecordingCanvas::Cell* Screen(int row, int col) const {
+    return hp.canvas.CellAt(layout::CellX(s, col), layout::CellY(s, row));
+  }
+
+  // The selected move shows on the board: its new letter yellow on purple
+  // in its cell, the rest of its word yellow on maroon along its path; the
+  // board itself keeps the cell empty.
+  void ExpectMoveOnBoard(const Move& move) {
+    ASSERT_EQ(s.Board(move.row, move.col), ' ');
+    for (std::size_t i = 0; i < move.word.size(); ++i) {
+      const int r = move.path[2 * i] - '0';
+      const int c = move.path[2 * i + 1] - '0';
+      const auto* cell = Screen(r, c);
+      ASSERT_NE(cell, nullptr);
+      EXPECT_EQ(cell->ch, move.word[i]) << r << c;
+      EXPECT_EQ(cell->font_color, colors::kYellow) << r << c;
+      const bool placed = r == move.row && c == move.col;
+      EXPECT_EQ(cell->brush, placed ? colors::kPurple : colors::kMaroon) << r << c;
+    }
+  }
+
+  // ... and is gone: every cell of its path shows the board again.
+  void ExpectMoveGone(const Move& move) {
+    for (std::size_t i = 0; i < move.word.size(); ++i) {
+      const int r = move.path[2 * i] - '0';
+      const int c = move.path[2 * i + 1] - '0';
+      const auto* cell = Screen(r, c);
+      ASSERT_NE(cell, nullptr);
+      EXPECT_EQ(cell->ch, s.Board(r, c)) << r << c;
+      EXPECT_NE(cell->brush, colors::kPurple) << r << c;
+      EXPECT_NE(cell->brush, colors::kMaroon) << r << c;
+    }
+    EXPECT_FALSE(s.FullHints.on_board);
+  }
+
+  // What a column line shows, and whether it is marked as selected.
+  std::string Line(int line) const {
+    std::string text = hp.canvas.ScreenText(layout::kHintX, layout::HintY(line), 2);
+    return text;
+  }
+  bool Marked(int line) const {
+    const auto* cell = hp.canvas.CellAt(layout::kHintX, layout::HintY(line));
+    return cell != nullptr && cell->brush == colors::kPurple;
+  }
+};
+
+TEST_F(FullHintsTest, CtrlFSelectsTheFirstMoveAndDrawsItOnTheBoard) {
+  const BoardGrid board = s.Board;
+  Char(kCtrlF);
+  ASSERT_GT(s.FullHints.moves.size(), 21u);
+  EXPECT_EQ(s.FullHints.selected, 0u);
+  EXPECT_TRUE(Marked(1));
+  EXPECT_FALSE(Marked(2));
+  ExpectMoveOnBoard(Selected());
+  EXPECT_EQ(s.Board, board);
+}
+
+// Whatever comes next takes the drawing off the board, whether it draws
+// anything itself or not.
+TEST_F(FullHintsTest, TheNextInputTakesTheMoveOffTheBoard) {
+  struct Next {
+    const char* name;
+    std::function<void()> input;
+  };
+  const std::vector<Next> inputs = {
+      {"arrow", [&] { Key(VkRight); }},
+      {"a key the game ignores", [&] { Key(VkF1); }},
+      {"Ctrl+S", [&] { Char(kCtrlS); }},
+      {"a click on nothing", [&] { Click(300, 300); }},
+      {"a click on the board", [&] { Click(11 * 5 + 3, 22 * 5 + 3); }},
+      {"a letter placed",
+       [&] {
+         s.CursorRow = 3;  // above Л, in no move's path
+         s.CursorCol = 4;
+         Char("Я"_cp[0]);
+       }},
+  };
+  Char(kCtrlF);
+  for (const Next& next : inputs) {
+    SCOPED_TRACE(next.name);
+    Key(VkTab);
+    const Move move = Selected();
+    ExpectMoveOnBoard(move);
+    next.input();
+    ExpectMoveGone(move);
+    if (s.LetterPlaced == 1) Key(VkEscape);
+  }
+}
+
+TEST_F(FullHintsTest, TabAndShiftTabStepThroughEveryMoveAndTheColumnScrolls) {
+  Char(kCtrlF);
+  const std::size_t n = s.FullHints.moves.size();
+  ASSERT_GT(n, 22u);
+
+  for (int i = 1; i <= 21; ++i) Key(VkTab);
+  EXPECT_EQ(s.FullHints.selected, 21u);
+  EXPECT_EQ(s.FullHints.top, 1u);  // one line down: the 22nd entry on the last line
+  EXPECT_EQ(Line(21), s.FullHints.moves[21].word);
+  EXPECT_TRUE(Marked(21));
+  EXPECT_EQ(Line(1), s.FullHints.moves[1].word);
+  ExpectMoveOnBoard(Selected());
+
+  // Back to the first, then round to the last: the column shows the end.
+  for (int i = 1; i <= 21; ++i) Key(VkShiftTab);
+  EXPECT_EQ(s.FullHints.selected, 0u);
+  EXPECT_EQ(s.FullHints.top, 0u);
+  EXPECT_TRUE(Marked(1));
+  Key(VkShiftTab);
+  EXPECT_EQ(s.FullHints.selected, n - 1);
+  EXPECT_EQ(s.FullHints.top, n - 21);
+  EXPECT_EQ(Line(21), s.FullHints.moves[n - 1].word);
+  EXPECT_TRUE(Marked(21));
+  ExpectMoveOnBoard(Selected());
+  // And round again to the first.
+  Key(VkTab);
+  EXPECT_EQ(s.FullHints.selected, 0u);
+  EXPECT_EQ(s.FullHints.top, 0u);
+
+  // With the full hints off Tab does nothing at all.
+  Char(kCtrlF);
+  hp.canvas.ClearOps();
+  Key(VkTab);
+  Key(VkShiftTab);
+  EXPECT_TRUE(hp.canvas.Ops().empty());
+}
+
+TEST_F(FullHintsTest, AClickOnAnEntrySelectsIt) {
+  Char(kCtrlF);
+  for (int i = 1; i <= 25; ++i) Key(VkTab);  // scrolled by five
+  ASSERT_EQ(s.FullHints.top, 5u);
+  Click(layout::kHintX + 20, layout::HintY(3) + 10);
+  EXPECT_EQ(s.FullHints.selected, 7u);
+  EXPECT_TRUE(Marked(3));
+  ExpectMoveOnBoard(Selected());
+  // Under the last line there is nothing to select: the click only takes
+  // the drawing away.
+  Click(layout::kHintX + 20, layout::kMoveCountY + 5);
+  EXPECT_EQ(s.FullHints.selected, 7u);
+  EXPECT_FALSE(s.FullHints.on_board);
+}
+
+// The moves are worked out where the position changes, never where they
+// are drawn or selected: a new dictionary on disk shows only once the
+// position changes.
+TEST_F(FullHintsTest, MovesAreWorkedOutWhereThePositionChanges) {
+  Char(kCtrlF);
+  const std::vector<Move> before = s.FullHints.moves;
+  WriteWords({Cp("ЛАДА"_cp), Cp("БАЛ"_cp)});
+
+  for (int i = 0; i < 30; ++i) Key(i % 3 == 2 ? VkShiftTab : VkTab);
+  Click(layout::kHintX + 20, layout::HintY(2) + 10);
+  FormPaint(s, hp.platform);
+  // A board changed behind the game's back is only drawn, not worked on.
+  const BoardGrid board = s.Board;
+  s.Board(3, 3) = "Я"_cp[0];
+  DrawBoard(s, hp.canvas);
+  s.Board = board;
+  EXPECT_EQ(s.FullHints.moves, before);
+
+  // The position changes: the computer answers a pass.
+  Key(VkSpace);
+  ASSERT_EQ(s.ComputerWords.Used(), 1u);
+  MoveHints fresh;
+  RefreshMoveHints(s, fresh);
+  EXPECT_EQ(s.FullHints.moves, fresh.moves);
+  EXPECT_NE(s.FullHints.moves, before);
+  EXPECT_EQ(s.FullHints.selected, 0u);
+}
+
+}  // namespace
+}  // namespace vorta

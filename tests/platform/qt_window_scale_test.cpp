@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QTest>
+
+#include "platform/color.h"
+#include "qt_game_fixture.h"
+#include "state/cp1251_literal.h"
+
+namespace vorta {
+namespace {
+
+// The game's window made larger and smaller, with the shipped dictionary.
+class QtWindowScaleTest : public testing::QtGameFixture {
+ protected:
+  void SizeTo(QSize size) {
+    window_.resize(size);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window_.size(), size);
+  }
+
+  QImage Shown() { return window_.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+  // A click at a game pixel, wherever the drawing lies now.
+  void ClickAt(double x, double y) {
+    const DrawingFit& fit = window_.Fit();
+    const QPointF at(fit.offset.x() + (x + 0.5) * fit.scale,
+                     fit.offset.y() + (y + 0.5) * fit.scale);
+    QMouseEvent press(QEvent::MouseButtonPress, at, window_.mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window_, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, window_.mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&window_, &release);
+  }
+};
+
+TEST_F(QtWindowScaleTest, TheWholeDrawingScalesAndComesBackPixelForPixel) {
+  for (const QString letter : {"б", "а", "л", "д", "а"}) Key(0, letter);
+  Key(Qt::Key_Return);
+  ASSERT_EQ(State().StartWord, "БАЛДА"_cp);
+  const QImage original = Shown();
+  ASSERT_EQ(original, window_.Canvas().Image().convertToFormat(QImage::Format_RGB32));
+
+  // Twice and one and a half times as large, the second with room to spare
+  // on the right: the window shows the image drawn at that size, one to one.
+  for (const QSize size : {QSize(1184, 1100), QSize(900, 825)}) {
+    SizeTo(size);
+    const QRect area = window_.Fit().Area();
+    EXPECT_EQ(area.size(), window_.Canvas().Image().size());
+    EXPECT_EQ(Shown().copy(area), window_.Canvas().Image().convertToFormat(QImage::Format_RGB32));
+    // Navy around it.
+    EXPECT_EQ(Shown().pixel(size.width() - 1, size.height() / 2) & 0xFFFFFFu, colors::kNavy);
+  }
+  EXPECT_EQ(window_.Fit().offset, QPoint(6, 0));
+
+  // Ctrl+0: the original size, and the very pixels of before.
+  Key(Qt::Key_0, "0", Qt::ControlModifier);
+  ASSERT_EQ(window_.size(), QSize(592, 550));
+  EXPECT_EQ(Shown(), original);
+}
+
+TEST_F(QtWindowScaleTest, AClickAtAScaledPositionHitsItsCell) {
+  for (const QString letter : {"б", "а", "л", "д", "а"}) Key(0, letter);
+  Key(Qt::Key_Return);
+  SizeTo(QSize(888, 825));
+
+  // Ж from the letter panel, then the cell above Д (4, 5): (3, 5).
+  ClickAt(33 + 6 * 22 + 4, 286 + 10);
+  ASSERT_EQ(State().MouseLetter, "Ж"_cp);
+  ClickAt(11 * (5 + 3) + 10, 22 * (3 - 1) + 21);  // the cell's last pixel
+  EXPECT_EQ(State().CursorRow, 3);
+  EXPECT_EQ(State().CursorCol, 5);
+  EXPECT_EQ(State().Board(3, 5), "Ж"_cp[0]);
+  EXPECT_EQ(State().LetterPlaced, 1);
+}
+
+}  // namespace
+}  // namespace vorta
