@@ -93,6 +93,27 @@ std::optional<std::string> OwnWordOfLine(std::string_view utf8_line, std::string
   return word;
 }
 
+std::vector<std::string> BadLineMessages(const UserWords& words) {
+  constexpr std::size_t kShown = 60;
+  std::vector<std::string> lines;
+  if (!words.ReadProblem().empty()) lines.push_back(words.ReadProblem());
+  for (const UserWords::BadLine& bad : words.BadLines()) {
+    std::string text = bad.text;
+    if (text.size() > kShown) {
+      std::size_t cut = kShown;
+      // Not inside a UTF-8 sequence.
+      while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+      text = text.substr(0, cut) + "...";
+    }
+    for (char& c : text) {
+      if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    }
+    lines.push_back(words.File() + " line " + std::to_string(bad.line) + ": " + bad.reason +
+                    ", skipped: " + text);
+  }
+  return lines;
+}
+
 bool UserWords::Refresh() {
   const FileStamp stamp = StampOf(file_);
   if (stamp == stamp_) return false;
@@ -101,7 +122,9 @@ bool UserWords::Refresh() {
   std::vector<std::string> words;
   std::vector<BadLine> bad_lines;
   std::string bytes;
-  if (stamp.exists && ReadWhole(file_, bytes)) {
+  read_problem_.clear();
+  if (stamp.exists && !ReadWhole(file_, bytes)) read_problem_ = SystemError("read", file_);
+  if (stamp.exists && read_problem_.empty()) {
     int number = 0;
     for (const std::string_view line : SplitLines(bytes)) {
       ++number;

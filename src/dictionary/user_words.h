@@ -35,6 +35,9 @@ class UserWords {
   const std::vector<std::string>& Words() const { return words_; }
   // The lines of the last reading that are not words, skipped.
   const std::vector<BadLine>& BadLines() const { return bad_lines_; }
+  // Why the last reading found a file but could not read it; empty when it
+  // could, or when there is no file. Then there are no words.
+  const std::string& ReadProblem() const { return read_problem_; }
   // Moves on every reading that changed the words: the full hints rebuild
   // what they built from them.
   std::uint64_t Version() const { return version_; }
@@ -51,8 +54,15 @@ class UserWords {
   FileStamp stamp_;
   std::vector<std::string> words_;  // file order, each once
   std::vector<BadLine> bad_lines_;
+  std::string read_problem_;
   std::uint64_t version_ = 0;
 };
+
+// Lines for standard error about the last reading, without the program's
+// name: a file that could not be read, else one for each bad line with the
+// file, the line number, the reason and the line itself (control characters
+// shown as '?', a long line cut).
+std::vector<std::string> BadLineMessages(const UserWords& words);
 
 // One line of the file as a word in Windows-1251 capitals, or nothing and
 // the reason. Blank lines give nothing and no reason.
