@@ -70,6 +70,23 @@ TEST(UserWordsTest, BadLinesAreSkippedAndReportedWithTheirNumbers) {
   EXPECT_FALSE(words.Refresh()) << "unchanged: not read again";
 }
 
+// What standard error is told: where, why and the line, which cannot move
+// the terminal about or flood it.
+TEST(UserWordsTest, BadLineMessagesNameTheLineSafely) {
+  testing::ScopedWorkDir dir;
+  const auto file = dir.Path() / "words.txt";
+  // A long line cut before a letter it would split: Ж is two bytes.
+  testing::WriteFile(file, "ok\x1b[2J\n" + std::string(59, 'x') + "ЖЖ\n");
+  UserWords words;
+  words.Assign(file.string());
+  words.Refresh();
+  const std::vector<std::string> lines = BadLineMessages(words);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], file.string() +
+                          " line 1: not a word of 2 to 10 Russian letters, skipped: ok?[2J");
+  EXPECT_TRUE(lines[1].ends_with("skipped: " + std::string(59, 'x') + "...")) << lines[1];
+}
+
 // Added words go to a new file in a new folder; other lines, bad ones
 // included, stay as the player wrote them; a change by hand is seen.
 TEST(UserWordsTest, AddRemoveAndAChangeByHand) {
