@@ -41,7 +41,11 @@ int main(int argc, char* argv[]) {
   const vorta::DictionaryChoice dictionary =
       vorta::ChooseDictionary(command_line.dictionary, places);
   for (const std::string& line : vorta::DictionaryMessages(dictionary)) std::cerr << line << "\n";
-  // No file is no own words, and nothing to say.
+  // No file is no own words, and nothing to say; no place for one is said.
+  if (own_words_file.empty()) {
+    std::cerr << "vorta: neither XDG_DATA_HOME nor HOME is set: no own words (Ctrl+A does "
+                 "nothing)\n";
+  }
   vorta::UserWords own_words;
   own_words.Assign(own_words_file);
   own_words.Refresh();

@@ -61,6 +61,8 @@ bool SkipToolkitOption(ArgumentReader& reader, std::string& error) {
   return true;
 }
 
+constexpr const char* kOwnWordsAlone = "--list-words and --remove-word go alone";
+
 std::string Parse(const std::vector<std::string>& args, CommandLine& line) {
   ArgumentReader reader(args);
   std::string error;
@@ -77,11 +79,11 @@ std::string Parse(const std::vector<std::string>& args, CommandLine& line) {
       return "";
     }
     if (reader.Flag("--list-words", error)) {
-      if (line.action != CommandLine::Action::kPlay) return "--list-words and --remove-word go alone";
+      if (line.action != CommandLine::Action::kPlay) return kOwnWordsAlone;
       line.action = CommandLine::Action::kListWords;
     } else if (reader.Value("--remove-word", "a word", value, error)) {
       if (!error.empty()) return error;
-      if (line.action != CommandLine::Action::kPlay) return "--list-words and --remove-word go alone";
+      if (line.action != CommandLine::Action::kPlay) return kOwnWordsAlone;
       std::string reason;
       const std::optional<std::string> word = OwnWordOfLine(value, reason);
       if (!word) return "--remove-word " + value + ": not a word of 2 to 10 Russian letters";

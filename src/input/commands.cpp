@@ -78,7 +78,9 @@ void TakeSelectedMoveOffBoard(GameState& s, Canvas& canvas) {
 }
 
 void AddOwnWord(GameState& s, Platform& p) {
-  if (s.UnknownWord.empty()) return;
+  // Without a file named (the web page, a desktop without a home) the
+  // player has no own words, and start-up has said so where it can.
+  if (s.UnknownWord.empty() || s.OwnWords.File().empty()) return;
   const std::string word = std::exchange(s.UnknownWord, std::string());
   const std::string problem = s.OwnWords.Add(word);
   if (problem.empty()) {
@@ -86,8 +88,8 @@ void AddOwnWord(GameState& s, Platform& p) {
     UpdateFullHints(s);
   } else {
     s.UnknownWord = word;
-    p.system.ReportError("the word " + Cp1251ToUtf8(word) + " was not added to your words: " +
-                         problem);
+    p.system.ReportError("the word " + Cp1251ToUtf8(word) +
+                         " was not added to your words: " + problem);
     SetStatusLines(s, WordLine(kWordHead, word), kOwnWordNotAdded, kOwnWordNotAddedWhy);
   }
   DrawBoard(s, p.canvas);

@@ -31,7 +31,7 @@ void TakeSelectedMoveOffBoard(GameState& s, Canvas& canvas);
 // Ctrl+A: the last word the judge found in no list goes into the player's
 // own words, and the status box says so; a failure to write says so there
 // and on standard error, and the word can be tried again. Nothing happens
-// when there is no such word.
+// when there is no such word, or no file for the own words.
 void AddOwnWord(GameState& s, Platform& p);
 
 // Two-player mode on or off; a move in progress is dropped. Switched on, the

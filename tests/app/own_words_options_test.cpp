@@ -50,7 +50,8 @@ TEST(OwnWordsOptionsTest, ListAndRemove) {
   testing::WriteFile(file, "чат\nёлка\n\nnot a word\nселфи\n");
   EXPECT_EQ(ListOwnWords(file, out, err), 0);
   EXPECT_EQ(out.str(), "ЧАТ\nЕЛКА\nСЕЛФИ\n");
-  EXPECT_EQ(err.str(), "vorta: " + file + " line 4: not a word of 2 to 10 Russian letters, skipped: not a word\n");
+  EXPECT_EQ(err.str(), "vorta: " + file +
+                           " line 4: not a word of 2 to 10 Russian letters, skipped: not a word\n");
 
   err.str("");
   EXPECT_EQ(RemoveOwnWord(file, std::string("ЕЛКА"_cp), err), 0);

@@ -82,8 +82,8 @@ TEST(UserWordsTest, BadLineMessagesNameTheLineSafely) {
   words.Refresh();
   const std::vector<std::string> lines = BadLineMessages(words);
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0], file.string() +
-                          " line 1: not a word of 2 to 10 Russian letters, skipped: ok?[2J");
+  EXPECT_EQ(lines[0],
+            file.string() + " line 1: not a word of 2 to 10 Russian letters, skipped: ok?[2J");
   EXPECT_TRUE(lines[1].ends_with("skipped: " + std::string(59, 'x') + "...")) << lines[1];
 }
 

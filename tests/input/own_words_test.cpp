@@ -114,6 +114,17 @@ TEST_F(OwnWordsTest, AFailedWriteSaysSoAndTheWordCanBeTriedAgain) {
   EXPECT_EQ(ReadAll(file), "КОЛ\n");
 }
 
+// The web page names no file: the player has no own words there.
+TEST_F(OwnWordsTest, WithNoFileNamedCtrlADoesNothing) {
+  s.OwnWords = UserWords();
+  PlayKol();
+  ASSERT_EQ(s.UnknownWord, "КОЛ"_cp);
+  hp.canvas.ClearOps();
+  Char(kCtrlA);
+  EXPECT_EQ(hp.canvas.Ops().size(), 0u);
+  EXPECT_TRUE(hp.system.errors.empty());
+}
+
 TEST_F(OwnWordsTest, TwoPlayersAddTheirWordsToo) {
   Char(kCtrlD);
   PlayKol();
@@ -133,8 +144,7 @@ TEST_F(OwnWordsTest, AFileChangedByHandIsReadAtTheNextWord) {
   PlayKol();
   EXPECT_TRUE(Drew(kInDictionary));
   ASSERT_EQ(hp.system.errors.size(), 1u);
-  EXPECT_NE(hp.system.errors[0].find("words.txt line 2"), std::string::npos)
-      << hp.system.errors[0];
+  EXPECT_NE(hp.system.errors[0].find("words.txt line 2"), std::string::npos) << hp.system.errors[0];
 }
 
 }  // namespace

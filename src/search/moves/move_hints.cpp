@@ -45,7 +45,9 @@ bool RefreshMoveHints(const GameState& s, MoveHints& hints) {
   }
   hints.moves = GenerateMoves(MoveIndexFor(text), board, played);
   // The player's own words are moves of theirs too.
-  if (hints.own_text) MergeMoves(hints.moves, GenerateMoves(MoveIndexFor(hints.own_text), board, played));
+  if (hints.own_text) {
+    MergeMoves(hints.moves, GenerateMoves(MoveIndexFor(hints.own_text), board, played));
+  }
   hints.selected = 0;
   hints.top = 0;
   hints.on_board = false;

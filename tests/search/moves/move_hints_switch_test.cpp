@@ -102,15 +102,15 @@ TEST_F(MoveHintsSwitchTest, TheFullHintsTakeThePlayersOwnWords) {
   testing::WriteFile(file, "кол\nлот\n");
   s.OwnWords.Assign(file.string());
   Char(kCtrlF);
-  EXPECT_EQ(Words(s.FullHints), (std::vector<std::string>{Cp("ВОЛК"_cp), Cp("ВОЛК"_cp),
-                                                          Cp("КОЛ"_cp), Cp("КОЛ"_cp),
-                                                          Cp("ЛОТ"_cp), Cp("ЛОТ"_cp)}));
+  EXPECT_EQ(Words(s.FullHints),
+            (std::vector<std::string>{Cp("ВОЛК"_cp), Cp("ВОЛК"_cp), Cp("КОЛ"_cp), Cp("КОЛ"_cp),
+                                      Cp("ЛОТ"_cp), Cp("ЛОТ"_cp)}));
   EXPECT_EQ(Column(), Words(s.FullHints));
 
   testing::WriteFile(file, "лот\n");
   EXPECT_TRUE(RefreshMoveHints(s, s.FullHints));
-  EXPECT_EQ(Words(s.FullHints), (std::vector<std::string>{Cp("ВОЛК"_cp), Cp("ВОЛК"_cp),
-                                                          Cp("ЛОТ"_cp), Cp("ЛОТ"_cp)}));
+  EXPECT_EQ(Words(s.FullHints),
+            (std::vector<std::string>{Cp("ВОЛК"_cp), Cp("ВОЛК"_cp), Cp("ЛОТ"_cp), Cp("ЛОТ"_cp)}));
   EXPECT_FALSE(RefreshMoveHints(s, s.FullHints)) << "nothing changed";
 }
 
