@@ -25,6 +25,7 @@ int main() {
   vorta::GameForm form(platform);
   form.State().DictionaryName = dictionary.file;
   form.State().DictionaryMissing = !dictionary.found;
+  form.State().InBrowser = true;
   window.SetEvents(form);
 
   window.Create();

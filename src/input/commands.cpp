@@ -35,7 +35,8 @@ void RestartGame(GameState& s, Platform& p, double pause_divisor) {
   NewGame(s, p);
   UpdateFullHints(s);
   DrawBoard(s, canvas);
-  ShowStatusLines(s, canvas, kIntroLine1, kIntroLine2, kIntroLine3);
+  SetIntroLines(s);
+  DrawStatusLines(s, canvas);
   ProbePause(s, canvas, pause_divisor);
 }
 

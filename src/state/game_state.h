@@ -145,6 +145,8 @@ struct GameState {
   TextFile DictFile;
   std::string DictionaryName = "VORTAD.TXT";
   bool DictionaryMissing = false;
+  // The web page: its own credit line, and no command line to point to.
+  bool InBrowser = false;
 
   // The player's own words, which the judge and the full hints take beside
   // the dictionary and the computer never plays. No file named (the

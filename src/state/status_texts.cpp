@@ -49,9 +49,11 @@ std::string NoDictLine1(std::string_view file) {
 
 void SetIntroLines(GameState& s) {
   if (s.DictionaryMissing) {
-    return SetStatusLines(s, NoDictLine1(s.DictionaryName), kNoDictLine2, kNoDictLine3);
+    return SetStatusLines(s, NoDictLine1(s.DictionaryName),
+                          s.InBrowser ? kBrowserNoDictLine2 : kNoDictLine2,
+                          s.InBrowser ? kBrowserNoDictLine3 : kNoDictLine3);
   }
-  SetStatusLines(s, kIntroLine1, kIntroLine2, kIntroLine3);
+  SetStatusLines(s, kIntroLine1, kIntroLine2, s.InBrowser ? kBrowserIntroLine3 : kIntroLine3);
 }
 
 namespace {

@@ -18,14 +18,22 @@ inline constexpr std::string_view kIntroLine1 = " Подсказщик слов 
 inline constexpr std::string_view kIntroLine2 = "\"Ворта\", нет слова- пробел"_cp;
 inline constexpr std::string_view kIntroLine3 = " Ворта для Linux, вер. 1.0"_cp;
 
-static_assert(kIntroLine1.size() == 26 && kIntroLine2.size() == 26 && kIntroLine3.size() == 26);
+// The web page's credit line, in place of the third.
+inline constexpr std::string_view kBrowserIntroLine3 = " Ворта в браузере, в. 1.0 "_cp;
+
+static_assert(kIntroLine1.size() == 26 && kIntroLine2.size() == 26 && kIntroLine3.size() == 26 &&
+              kBrowserIntroLine3.size() == 26);
 
 // In place of the intro when no word list was found at start-up: the first
 // line names the missing file (NoDictLine1), as " Нет словаря VORTAD.TXT.  ".
 inline constexpr std::string_view kNoDictHead = " Нет словаря "_cp;
 inline constexpr std::string_view kNoDictLine2 = " Запустите: vorta --dict  "_cp;
 inline constexpr std::string_view kNoDictLine3 = " ФАЙЛ (см. man vorta).    "_cp;
-static_assert(kNoDictLine2.size() == 26 && kNoDictLine3.size() == 26);
+// The web page has no command line: its list failed to load.
+inline constexpr std::string_view kBrowserNoDictLine2 = " Он не загрузился:        "_cp;
+inline constexpr std::string_view kBrowserNoDictLine3 = " обновите страницу.       "_cp;
+static_assert(kNoDictLine2.size() == 26 && kNoDictLine3.size() == 26 &&
+              kBrowserNoDictLine2.size() == 26 && kBrowserNoDictLine3.size() == 26);
 
 // Placing a letter; the third line says whether the computer's last word
 // can be taken back.

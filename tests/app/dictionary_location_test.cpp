@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game_fixture.h"
+#include "input/keyboard.h"
 #include "screen/board_view.h"
 #include "state/status_texts.h"
 #include "test_support.h"
@@ -256,6 +257,35 @@ TEST_F(MissingDictionaryScreenTest, TheStatusBoxNamesTheFileGivenWithDict) {
   FormPaint(s, hp.platform);
   EXPECT_EQ(hp.canvas.TextsAt(33, 440).back().text, " Нет словаря слова.txt.   "_cp);
   EXPECT_EQ(hp.canvas.TextsAt(33, 462).back().text, " Запустите: vorta --dict  "_cp);
+}
+
+// The intro, or what stands in its place, is the program's own: the web page
+// has its credit line and no command line to point to. A new game sets the
+// same lines again.
+TEST_F(MissingDictionaryScreenTest, IntroAndMissingListLinesAreThoseOfTheProgram) {
+  const struct {
+    bool in_browser;
+    bool missing;
+    std::string_view line2, line3;
+  } cases[] = {
+      {false, false, kIntroLine2, kIntroLine3},
+      {true, false, kIntroLine2, kBrowserIntroLine3},
+      {false, true, kNoDictLine2, kNoDictLine3},
+      {true, true, kBrowserNoDictLine2, kBrowserNoDictLine3},
+  };
+  for (const auto& c : cases) {
+    GameState fresh;
+    fresh.InBrowser = c.in_browser;
+    fresh.DictionaryMissing = c.missing;
+    hp.system.seconds_per_read = 0.25;
+    FormCreate(fresh, hp.platform);
+    FormPaint(fresh, hp.platform);
+    for (const char* when : {"start", "new game"}) {
+      EXPECT_EQ(hp.canvas.TextsAt(33, 462).back().text, c.line2) << when;
+      EXPECT_EQ(hp.canvas.TextsAt(33, 484).back().text, c.line3) << when;
+      FormKeyPress(fresh, hp.platform, 14);  // Ctrl+N
+    }
+  }
 }
 
 }  // namespace
