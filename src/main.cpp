@@ -3,10 +3,13 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/command_line.h"
 #include "app/dictionary_location.h"
+#include "app/own_words_options.h"
+#include "dictionary/user_words.h"
 #include "form/game_form.h"
 #include "game/position.h"
 #include "input/commands.h"
@@ -17,20 +20,38 @@
 #include "platform/qt/window_size_file.h"
 
 int main(int argc, char* argv[]) {
-  // Before the toolkit starts: --help and --version need no display.
+  // Before the toolkit starts: --help, --version and the own words' options
+  // need no display.
   const vorta::CommandLine command_line =
       vorta::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  const vorta::DictionaryPlaces places = vorta::PlacesOfThisProcess();
+  const std::string own_words_file = vorta::OwnWordsFile(places);
   switch (command_line.action) {
     case vorta::CommandLine::Action::kHelp: std::cout << vorta::GameUsage(); return 0;
     case vorta::CommandLine::Action::kVersion: std::cout << "vorta " VORTA_VERSION "\n"; return 0;
+    case vorta::CommandLine::Action::kListWords:
+      return vorta::ListOwnWords(own_words_file, std::cout, std::cerr);
+    case vorta::CommandLine::Action::kRemoveWord:
+      return vorta::RemoveOwnWord(own_words_file, command_line.remove_word, std::cerr);
     case vorta::CommandLine::Action::kError:
       std::cerr << "vorta: " << command_line.error << "\n";
       return vorta::kExitUsage;
     case vorta::CommandLine::Action::kPlay: break;
   }
   const vorta::DictionaryChoice dictionary =
-      vorta::ChooseDictionary(command_line.dictionary, vorta::PlacesOfThisProcess());
+      vorta::ChooseDictionary(command_line.dictionary, places);
   for (const std::string& line : vorta::DictionaryMessages(dictionary)) std::cerr << line << "\n";
+  // No file is no own words, and nothing to say; no place for one is said.
+  if (own_words_file.empty()) {
+    std::cerr << "vorta: neither XDG_DATA_HOME nor HOME is set: no own words (Ctrl+A does "
+                 "nothing)\n";
+  }
+  vorta::UserWords own_words;
+  own_words.Assign(own_words_file);
+  own_words.Refresh();
+  for (const std::string& line : vorta::BadLineMessages(own_words)) {
+    std::cerr << "vorta: " << line << "\n";
+  }
 
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Vorta"));
@@ -51,6 +72,7 @@ int main(int argc, char* argv[]) {
   vorta::GameForm form(platform);
   form.State().DictionaryName = dictionary.file;
   form.State().DictionaryMissing = !dictionary.found;
+  form.State().OwnWords = std::move(own_words);
   window.SetEvents(form);
 
   window.Create();

@@ -61,3 +61,35 @@ if(rc EQUAL 2 OR NOT err MATCHES "^vorta: cannot read VORTAD.TXT: Empty file\n"
   message(FATAL_ERROR "Qt options and an unreadable list: exit ${rc}\nerr: ${err}")
 endif()
 file(REMOVE_RECURSE "${lists}")
+
+# The player's own words without a display: listed and removed in
+# $XDG_DATA_HOME/vorta/words.txt, a word not there fails with exit 1; at the
+# game's start a bad line is said with its number.
+set(own "${WORK_DIR}/own-words")
+file(REMOVE_RECURSE "${own}")
+file(MAKE_DIRECTORY "${own}/data/vorta")
+file(WRITE "${own}/data/vorta/words.txt" "чат\nselfie\nмем\n")
+set(own_env ${no_display} XDG_DATA_HOME=${own}/data)
+function(check_own args expected_rc expected_out expected_err)
+  execute_process(COMMAND ${own_env} "${GAME}" ${args}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc STREQUAL expected_rc OR NOT out MATCHES "${expected_out}"
+     OR NOT err MATCHES "${expected_err}")
+    message(FATAL_ERROR "vorta ${args}: exit ${rc}\nout: ${out}\nerr: ${err}")
+  endif()
+endfunction()
+check_own("--list-words" 0 "^ЧАТ\nМЕМ\n$" "^vorta: .*/words.txt line 2: .*skipped: selfie\n$")
+check_own("--remove-word=Чат" 0 "^$" "line 2")
+check_own("--remove-word;чат" 1 "^$" "vorta: no word ЧАТ in ")
+check_own("--list-words" 0 "^МЕМ\n$" "")
+file(READ "${own}/data/vorta/words.txt" kept)
+if(NOT kept STREQUAL "selfie\nмем\n")
+  message(FATAL_ERROR "--remove-word kept: ${kept}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+    XDG_DATA_HOME=${own}/data "${GAME}" --dict "${own}/data/vorta/words.txt"
+  TIMEOUT 3 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT err MATCHES "vorta: ${own}/data/vorta/words.txt line 1: not a word of 2 to 10 Russian letters, skipped: selfie\n")
+  message(FATAL_ERROR "bad own word at start: exit ${rc}\nerr: ${err}")
+endif()
+file(REMOVE_RECURSE "${own}")

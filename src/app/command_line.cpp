@@ -6,6 +6,7 @@
 
 #include "app/argument_reader.h"
 #include "app/position_text.h"
+#include "dictionary/user_words.h"
 
 namespace vorta {
 namespace {
@@ -60,6 +61,8 @@ bool SkipToolkitOption(ArgumentReader& reader, std::string& error) {
   return true;
 }
 
+constexpr const char* kOwnWordsAlone = "--list-words and --remove-word go alone";
+
 std::string Parse(const std::vector<std::string>& args, CommandLine& line) {
   ArgumentReader reader(args);
   std::string error;
@@ -75,7 +78,18 @@ std::string Parse(const std::vector<std::string>& args, CommandLine& line) {
       line.action = CommandLine::Action::kVersion;
       return "";
     }
-    if (reader.Value("--dict", "a file", value, error)) {
+    if (reader.Flag("--list-words", error)) {
+      if (line.action != CommandLine::Action::kPlay) return kOwnWordsAlone;
+      line.action = CommandLine::Action::kListWords;
+    } else if (reader.Value("--remove-word", "a word", value, error)) {
+      if (!error.empty()) return error;
+      if (line.action != CommandLine::Action::kPlay) return kOwnWordsAlone;
+      std::string reason;
+      const std::optional<std::string> word = OwnWordOfLine(value, reason);
+      if (!word) return "--remove-word " + value + ": not a word of 2 to 10 Russian letters";
+      line.action = CommandLine::Action::kRemoveWord;
+      line.remove_word = *word;
+    } else if (reader.Value("--dict", "a file", value, error)) {
       line.dictionary = value;
     } else if (reader.Flag("--two-players", error)) {
       line.two_players = true;
@@ -116,6 +130,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 std::string GameUsage() {
   return "usage: vorta [--dict FILE] [--two-players]\n"
          "       vorta [--dict FILE] --position BOARD [--start WORD] [--played WORD]...\n"
+         "       vorta --list-words | --remove-word WORD\n"
          "       vorta --help | --version\n"
          "Plays the Russian word game Vorta on a 5x5 letter grid.\n"
          "\n"
@@ -130,6 +145,9 @@ std::string GameUsage() {
          "                    five cells written as in BOARD; it cannot be played again\n"
          "  --played WORD     with --position: a word already played, 2 to 10 capitals\n"
          "                    А..Я; once for each word, in the order played (up to 20)\n"
+         "  --list-words      list your own words, one a line, and exit\n"
+         "  --remove-word WORD\n"
+         "                    take WORD out of your own words and exit\n"
          "  --help            show this help and exit\n"
          "  --version         show the version and exit\n"
          "Each option also takes its value as --option=VALUE. The options of the Qt\n"
@@ -141,17 +159,26 @@ std::string GameUsage() {
          "installation and in $XDG_DATA_DIRS; one that cannot be read is said on\n"
          "standard error and passed over.\n"
          "\n"
+         "Your own words are kept in $XDG_DATA_HOME/vorta/words.txt (by default\n"
+         "~/.local/share/vorta/words.txt), UTF-8, one word a line; the game takes\n"
+         "them as the word list's when it judges your word and in the full hints,\n"
+         "and never plays them itself.\n"
+         "\n"
          "Keys besides the game's own (see vorta(6)):\n"
          "  Ctrl+F                 the hint column: the computer's hints, or every\n"
          "                         move the position allows (the full hints)\n"
          "  Tab, Shift+Tab         move the selection in the full hints; the selected\n"
          "                         move is drawn on the board\n"
          "  Ctrl+D                 switch two-player mode on or off\n"
+         "  Ctrl+A                 add the word just found in no list to your own\n"
+         "                         words, which count as the list's from then on\n"
          "  Ctrl+plus, Ctrl+minus  zoom the window in and out\n"
          "  Ctrl+0                 back to the original size\n"
          "\n"
-         "Exit status: 0 when the game ends or after --help and --version, 2 for a\n"
-         "bad command line (an unknown option, a bad position or word).\n";
+         "Exit status: 0 when the game ends or after --help, --version, --list-words\n"
+         "and --remove-word, 1 when --remove-word finds no such word or the file cannot\n"
+         "be read or written, 2 for a bad command line (an unknown option, a bad\n"
+         "position or word).\n";
 }
 
 }  // namespace vorta

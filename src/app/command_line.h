@@ -9,7 +9,7 @@ namespace vorta {
 // The game's own options. Those the toolkit documents (-platform NAME,
 // -style NAME, -style=NAME, -reverse, ...) pass through to it untouched.
 struct CommandLine {
-  enum class Action { kPlay, kHelp, kVersion, kError };
+  enum class Action { kPlay, kHelp, kVersion, kListWords, kRemoveWord, kError };
   Action action = Action::kPlay;
   std::optional<std::string> dictionary;
   // --two-players; also set by --position, which opens the game in
@@ -23,6 +23,8 @@ struct CommandLine {
   // words in the order given.
   std::string start_word;
   std::vector<std::string> played;
+  // For kRemoveWord: the word, as Windows-1251 capitals.
+  std::string remove_word;
   // For kError: one line, without the program's name, ending with the
   // pointer to --help.
   std::string error;
@@ -34,5 +36,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args);
 std::string GameUsage();
 
 inline constexpr int kExitUsage = 2;
+// --remove-word with a word that is not in the file, or a file that cannot
+// be read or written.
+inline constexpr int kExitFailure = 1;
 
 }  // namespace vorta

@@ -42,12 +42,7 @@ std::vector<fs::path> DataFolders(const DictionaryPlaces& places) {
       folders.push_back(normal);
     }
   };
-  const fs::path data_home = places.xdg_data_home;
-  if (data_home.is_absolute()) {
-    add(data_home / "vorta");
-  } else if (!places.home.empty()) {
-    add(fs::path(places.home) / ".local/share/vorta");
-  }
+  if (const fs::path own = UserDataFolder(places); !own.empty()) add(own);
   // The prefix the program is installed under: <prefix>/bin or games/vorta.
   if (!places.executable.empty()) {
     add(places.executable.parent_path().parent_path() / "share/vorta");
@@ -71,6 +66,18 @@ bool Usable(const fs::path& path, DictionaryChoice& choice) {
 }
 
 }  // namespace
+
+fs::path UserDataFolder(const DictionaryPlaces& places) {
+  const fs::path data_home = places.xdg_data_home;
+  if (data_home.is_absolute()) return data_home / "vorta";
+  if (!places.home.empty()) return fs::path(places.home) / ".local/share/vorta";
+  return {};
+}
+
+std::string OwnWordsFile(const DictionaryPlaces& places) {
+  const fs::path folder = UserDataFolder(places);
+  return folder.empty() ? std::string() : (folder / kOwnWordsName).lexically_normal().string();
+}
 
 std::optional<std::string> UnreadableReason(const fs::path& path) {
   struct stat entry {};

@@ -41,6 +41,15 @@ struct DictionaryChoice {
 };
 
 inline constexpr const char* kDictionaryName = "VORTAD.TXT";
+inline constexpr const char* kOwnWordsName = "words.txt";
+
+// The user's own data folder of the game: vorta/ under $XDG_DATA_HOME when
+// that is an absolute path, else under ~/.local/share; empty with neither.
+std::filesystem::path UserDataFolder(const DictionaryPlaces& places);
+
+// The file of the player's own words, words.txt in that folder; empty when
+// there is no such folder, and then the player has no own words.
+std::string OwnWordsFile(const DictionaryPlaces& places);
 
 // Why the word list at `path` cannot be used: empty when it can be read and
 // holds something; nothing when there is no such file at all. A directory,

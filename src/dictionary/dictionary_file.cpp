@@ -1,29 +1,9 @@
 #include "dictionary/dictionary_file.h"
 
-#include <sys/stat.h>
-
 #include <fstream>
 #include <iterator>
 
 namespace vorta {
-
-TextFile::Stamp TextFile::StampOf(const std::string& name) {
-  struct stat info {};
-  Stamp stamp;
-  // Only a regular file is read; anything else reads as missing.
-  if (name.empty() || ::stat(name.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
-    return stamp;
-  }
-  stamp.exists = true;
-  stamp.size = static_cast<long long>(info.st_size);
-  stamp.mtime_ns =
-      static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
-  stamp.ctime_ns =
-      static_cast<long long>(info.st_ctim.tv_sec) * 1000000000LL + info.st_ctim.tv_nsec;
-  stamp.inode = static_cast<unsigned long long>(info.st_ino);
-  stamp.device = static_cast<unsigned long long>(info.st_dev);
-  return stamp;
-}
 
 void TextFile::Reset() {
   Close();
@@ -36,7 +16,7 @@ void TextFile::Reset() {
 }
 
 void TextFile::Load() {
-  const Stamp stamp = StampOf(name_);
+  const FileStamp stamp = StampOf(name_);
   if (!stamp.exists) {
     // A missing file reads as empty: open, but at its end at once.
     cached_.reset();
@@ -55,10 +35,10 @@ void TextFile::Load() {
 // file (the game's, the full hints') share its lines instead of each reading
 // and holding a copy. Readers live on the game's one thread.
 std::shared_ptr<const DictionaryText> TextFile::ReadOrShare(const std::string& name,
-                                                            const Stamp& stamp) {
+                                                            const FileStamp& stamp) {
   struct LastLoad {
     std::string name;
-    Stamp stamp;
+    FileStamp stamp;
     std::weak_ptr<const DictionaryText> text;
   };
   static LastLoad last;

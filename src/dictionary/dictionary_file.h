@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dictionary/dictionary_text.h"
+#include "dictionary/file_stamp.h"
 
 namespace vorta {
 
@@ -41,19 +42,8 @@ class TextFile {
   const std::shared_ptr<const DictionaryText>& SharedText() const { return text_; }
 
  private:
-  struct Stamp {
-    bool exists = false;
-    long long size = 0;
-    long long mtime_ns = 0;
-    // A permission change moves only the change time.
-    long long ctime_ns = 0;
-    unsigned long long inode = 0;
-    unsigned long long device = 0;
-    bool operator==(const Stamp&) const = default;
-  };
-  static Stamp StampOf(const std::string& name);
   static std::shared_ptr<const DictionaryText> ReadOrShare(const std::string& name,
-                                                           const Stamp& stamp);
+                                                           const FileStamp& stamp);
   void Load();
 
   std::string name_;
@@ -63,7 +53,7 @@ class TextFile {
   // costs one stat.
   std::shared_ptr<const DictionaryText> cached_;
   std::string cached_name_;
-  Stamp cached_stamp_;
+  FileStamp cached_stamp_;
   bool hold_ = false;
   std::shared_ptr<const DictionaryText> held_;
 };

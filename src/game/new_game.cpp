@@ -51,6 +51,7 @@ void NewGame(GameState& s, Platform& p) {
   s.MouseMode = false;
   s.Command = CmdNone;
   s.PlayerWordCount = 0;
+  s.UnknownWord.clear();
 
   s.MouseLetter = "0";
   s.PanelRedraw = true;

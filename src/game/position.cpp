@@ -58,6 +58,7 @@ std::string OpenPosition(GameState& s, Platform& p, std::string_view cells,
     words[words.FirstEmpty()] = played[i];
   }
   s.PlayerWordCount = static_cast<int>(s.PlayerWords.Used());
+  s.UnknownWord.clear();
 
   s.TwoPlayers = true;
   s.SideToMove = played.size() % 2 == 0 ? FirstSide : SecondSide;

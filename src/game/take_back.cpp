@@ -10,6 +10,7 @@ namespace vorta {
 
 void TakeBack(GameState& s, Canvas& canvas) {
   s.TakeBackState = TakeBackRefused;
+  s.UnknownWord.clear();
   const std::size_t k = s.ComputerWords.Used();
   if (k == 0) return;
 
@@ -34,6 +35,7 @@ void TakeBack(GameState& s, Canvas& canvas) {
 
 void TakeBackMove(GameState& s, Canvas& canvas) {
   if (!UndoLastMove(s)) return;
+  s.UnknownWord.clear();
   SetPlacingHelp(s);
   UpdateFullHints(s);
   ClearAndRedraw(s, canvas);

@@ -1,8 +1,12 @@
 #include "input/commands.h"
 
+#include <string>
+#include <utility>
+
 #include "game/new_game.h"
 #include "game/take_back.h"
 #include "input/player_move.h"
+#include "platform/cp1251.h"
 #include "screen/board_view.h"
 #include "screen/hint_column.h"
 #include "screen/panel.h"
@@ -72,6 +76,24 @@ void TakeSelectedMoveOffBoard(GameState& s, Canvas& canvas) {
   if (!s.FullHints.on_board) return;
   s.FullHints.on_board = false;
   DrawBoard(s, canvas);
+}
+
+void AddOwnWord(GameState& s, Platform& p) {
+  // Without a file named (the web page, a desktop without a home) the
+  // player has no own words, and start-up has said so where it can.
+  if (s.UnknownWord.empty() || s.OwnWords.File().empty()) return;
+  const std::string word = std::exchange(s.UnknownWord, std::string());
+  const std::string problem = s.OwnWords.Add(word);
+  if (problem.empty()) {
+    SetStatusLines(s, WordLine(kWordHead, word), kOwnWordAdded, kBlankLine);
+    UpdateFullHints(s);
+  } else {
+    s.UnknownWord = word;
+    p.system.ReportError("the word " + Cp1251ToUtf8(word) +
+                         " was not added to your words: " + problem);
+    SetStatusLines(s, WordLine(kWordHead, word), kOwnWordNotAdded, kOwnWordNotAddedWhy);
+  }
+  DrawBoard(s, p.canvas);
 }
 
 void SwitchTwoPlayers(GameState& s, Platform& p) {

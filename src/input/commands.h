@@ -28,6 +28,12 @@ void ToggleFullHints(GameState& s, Canvas& canvas);
 // The selected full hint leaves the board at the player's next input.
 void TakeSelectedMoveOffBoard(GameState& s, Canvas& canvas);
 
+// Ctrl+A: the last word the judge found in no list goes into the player's
+// own words, and the status box says so; a failure to write says so there
+// and on standard error, and the word can be tried again. Nothing happens
+// when there is no such word, or no file for the own words.
+void AddOwnWord(GameState& s, Platform& p);
+
 // Two-player mode on or off; a move in progress is dropped. Switched on, the
 // player's side (the first) is to move; switched off, the computer takes the
 // second side and moves at once when it is the second side's move. Also

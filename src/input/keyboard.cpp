@@ -15,6 +15,7 @@ constexpr char kCtrlL = 12;
 constexpr char kCtrlS = 19;
 constexpr char kCtrlF = 6;
 constexpr char kCtrlD = 4;
+constexpr char kCtrlA = 1;
 constexpr char kBackSpace = 8;
 
 int CommandOfKey(int key) {
@@ -72,6 +73,7 @@ void FormKeyPress(GameState& s, Platform& p, char key) {
     case kCtrlS: ToggleSound(s, p.canvas); return;
     case kCtrlF: ToggleFullHints(s, p.canvas); return;
     case kCtrlD: SwitchTwoPlayers(s, p); return;
+    case kCtrlA: AddOwnWord(s, p); return;
     case kBackSpace: TakeBackCommand(s, p.canvas); break;
     default: break;
   }

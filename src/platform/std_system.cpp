@@ -47,4 +47,9 @@ void StdSystem::Beep() {
 
 void StdSystem::Terminate() { std::exit(0); }
 
+void StdSystem::ReportError(std::string_view line) {
+  std::fprintf(stderr, "vorta: %.*s\n", static_cast<int>(line.size()), line.data());
+  std::fflush(stderr);
+}
+
 }  // namespace vorta

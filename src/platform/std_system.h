@@ -23,6 +23,7 @@ class StdSystem : public System {
   // Rings the terminal bell; the window overrides it.
   void Beep() override;
   void Terminate() override;
+  void ReportError(std::string_view line) override;
 
   // Called at every read of the clock: the game waits for a second to turn
   // by reading it in a loop, and a window must stay alive meanwhile.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace vorta {
 
 // Clock, randomness, sound and process end.
@@ -21,6 +23,9 @@ class System {
   // Ends the process with exit code 0. The caller returns at once afterwards
   // and draws nothing more: a headless implementation only records the call.
   virtual void Terminate() = 0;
+  // One line for the user beside the window, on standard error, headed by
+  // the program's name: what the status box can only hint at.
+  virtual void ReportError(std::string_view line) = 0;
 };
 
 }  // namespace vorta

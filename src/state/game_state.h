@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dictionary/dictionary_file.h"
+#include "dictionary/user_words.h"
 #include "state/board.h"
 #include "state/move_hints.h"
 #include "state/played_move.h"
@@ -146,6 +147,14 @@ struct GameState {
   bool DictionaryMissing = false;
   // The web page: its own credit line, and no command line to point to.
   bool InBrowser = false;
+
+  // The player's own words, which the judge and the full hints take beside
+  // the dictionary and the computer never plays. No file named (the
+  // default) means none.
+  UserWords OwnWords;
+  // The last word the judge found in neither, for Ctrl+A to add; emptied at
+  // the next hand-over, a new game, a take-back or a given position.
+  std::string UnknownWord;
 
   // The player's switch to the full hints, with what they show.
   MoveHints FullHints;

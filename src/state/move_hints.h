@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "dictionary/dictionary_file.h"
+#include "dictionary/user_words.h"
 #include "state/board.h"
 #include "state/move.h"
 
@@ -33,6 +35,11 @@ struct MoveHints {
   BoardGrid board;
   std::vector<std::string> played;
   bool made = false;
+  // The player's own words, by a reader of their own too, and a snapshot of
+  // them as lines for their move index, made again when they change.
+  UserWords own;
+  std::uint64_t own_version = 0;
+  std::shared_ptr<const DictionaryText> own_text;
 };
 
 }  // namespace vorta

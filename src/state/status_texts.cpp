@@ -20,6 +20,12 @@ void SetStatusLines(GameState& s, std::string_view line1, std::string_view line2
   s.StatusLine3 = line3;
 }
 
+std::string WordLine(std::string_view head, std::string_view word) {
+  std::string line = std::string(head).append(word);
+  if (line.size() < kLineWidth) line.append(kLineWidth - line.size(), ' ');
+  return line;
+}
+
 std::string_view TakeBackLine(const GameState& s) {
   return s.TakeBackState == TakeBackAllowed ? kTakeBackPossibleLine : kTakeBackImpossibleLine;
 }

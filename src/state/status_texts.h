@@ -67,6 +67,14 @@ inline constexpr std::string_view kInDictionary = " есть в словаре. 
 inline constexpr std::string_view kNotInDictionary = " нет  в словаре.          "_cp;
 inline constexpr std::string_view kThinkingAfterJudge = " Компьютер думает...      "_cp;
 
+// Ctrl+A: the word line (kWordHead), then whether the word went into the
+// player's own words; why not is said on standard error.
+inline constexpr std::string_view kOwnWordAdded = " добавлено в Ваш словарь. "_cp;
+inline constexpr std::string_view kOwnWordNotAdded = " не добавлено: ошибка     "_cp;
+inline constexpr std::string_view kOwnWordNotAddedWhy = " записи файла (см. stderr)"_cp;
+static_assert(kOwnWordAdded.size() == 26 && kOwnWordNotAdded.size() == 26 &&
+              kOwnWordNotAddedWhy.size() == 26);
+
 // The computer found nothing.
 inline constexpr std::string_view kNoMoveLine1 = " Компьютер:              "_cp;
 inline constexpr std::string_view kNoMoveLine2 = " у меня нет хода.        "_cp;
@@ -93,6 +101,10 @@ inline constexpr std::string_view kPleaseWait = " Пожалуйста подо�
 
 // The third line of the placing help for the current take-back state.
 std::string_view TakeBackLine(const GameState& s);
+
+// A head such as kWordHead and the word, filled with blanks to 26
+// characters (none when the word is 19 letters or longer).
+std::string WordLine(std::string_view head, std::string_view word);
 
 // Assigns the three status lines.
 void SetStatusLines(GameState& s, std::string_view line1, std::string_view line2,

@@ -45,6 +45,7 @@ void ComputerTurn(GameState& s, Platform& p) {
   // whole turn: every pass reads one version of it.
   const HeldDictionary held(s.DictFile);
   s.GameEndedThisTurn = false;
+  s.UnknownWord.clear();
   s.TurnJudged = false;
   s.NewLetterTraced = false;
 

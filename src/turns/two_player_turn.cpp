@@ -13,6 +13,7 @@ namespace vorta {
 void TwoPlayerTurn(GameState& s, Platform& p) {
   const BusySpan busy(p.canvas);
   s.GameEndedThisTurn = false;
+  s.UnknownWord.clear();
   const int side = s.SideToMove;
   const BoardGrid before = PlayerPosition(s);
   const bool passed = s.Command == CmdSpace;

@@ -17,14 +17,6 @@ namespace {
 
 constexpr int kRefusalBeeps = 4;
 
-// " Слово " + word, filled with blanks to 26 characters (none when the word
-// is 19 letters or longer).
-std::string WordLine(std::string_view head, const std::string& word) {
-  std::string line = std::string(head) + word;
-  if (line.size() < 26) line.append(26 - line.size(), ' ');
-  return line;
-}
-
 bool InDictionary(GameState& s, const std::string& word) {
   s.DictFile.Reset();
   while (!s.DictFile.Eof()) {
@@ -32,6 +24,16 @@ bool InDictionary(GameState& s, const std::string& word) {
     if (s.LineText == word) return true;
   }
   return false;
+}
+
+// The player's own words count as the dictionary's; the file is looked at
+// again first, so that a word added outside the game counts at once. Lines
+// of a changed file that are no words are said, once per change.
+bool InOwnWords(GameState& s, Platform& p, const std::string& word) {
+  if (s.OwnWords.Refresh()) {
+    for (const std::string& line : BadLineMessages(s.OwnWords)) p.system.ReportError(line);
+  }
+  return s.OwnWords.Contains(word);
 }
 
 void Refuse(GameState& s, Platform& p) {
@@ -57,7 +59,8 @@ void Refuse(GameState& s, Platform& p) {
 }
 
 void Accept(GameState& s, Platform& p) {
-  const bool found = InDictionary(s, s.WorkWord);
+  const bool found = InDictionary(s, s.WorkWord) || InOwnWords(s, p, s.WorkWord);
+  s.UnknownWord = found ? std::string() : s.WorkWord;
   s.WordAccepted = true;
   s.LineText.clear();
   AppendJudgedWord(s, s.WorkWord);

@@ -188,5 +188,19 @@ TEST_F(TurnTest, WithoutDictionaryWordsAreAcceptedAndTheGameEnds) {
   EXPECT_EQ(s.StatusLine2, " Игрок - букв 2 .       "_cp);
 }
 
+// The player's own words are the player's: where only one of them fits,
+// the computer has no move.
+TEST_F(TurnTest, TheComputerNeverPlaysThePlayersOwnWords) {
+  WriteWords({Cp("ЖИРАФ"_cp)});
+  testing::WriteFile(dir.Path() / "words.txt", "КОЛ\nволк\n");
+  s.OwnWords.Assign((dir.Path() / "words.txt").string());
+  StartGame("ВОЛНА"_cp);
+  s.Command = CmdSpace;
+  ComputerTurn(s, hp.platform);
+  EXPECT_TRUE(s.ComputerWords[1].empty());
+  EXPECT_GT(hp.canvas.CountTexts(" у меня нет хода.        "_cp), 0);
+  EXPECT_TRUE(s.GameOver);
+}
+
 }  // namespace
 }  // namespace vorta

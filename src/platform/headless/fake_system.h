@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <deque>
 #include <random>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/system.h"
 
@@ -25,6 +28,7 @@ class FakeSystem : public System {
   int randomize_calls = 0;
   int clock_reads = 0;
   bool terminated = false;
+  std::vector<std::string> errors;
 
   void Randomize() override { ++randomize_calls; }
   double Random() override {
@@ -43,6 +47,7 @@ class FakeSystem : public System {
   }
   void Beep() override { ++beeps; }
   void Terminate() override { terminated = true; }
+  void ReportError(std::string_view line) override { errors.emplace_back(line); }
 
  private:
   std::mt19937_64 generator_;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
 
 #include "search/moves/moves.h"
 
@@ -137,6 +138,23 @@ bool MoveOrder(const Move& a, const Move& b) {
   if (a.row != b.row) return a.row < b.row;
   if (a.col != b.col) return a.col < b.col;
   return static_cast<unsigned char>(a.letter) < static_cast<unsigned char>(b.letter);
+}
+
+void MergeMoves(std::vector<Move>& moves, std::vector<Move> more) {
+  if (more.empty()) return;
+  const std::size_t middle = moves.size();
+  moves.insert(moves.end(), std::make_move_iterator(more.begin()),
+               std::make_move_iterator(more.end()));
+  std::inplace_merge(moves.begin(), moves.begin() + static_cast<std::ptrdiff_t>(middle),
+                     moves.end(), MoveOrder);
+  // Each index gives a move with its least path: the same move twice is the
+  // same path twice.
+  moves.erase(std::unique(moves.begin(), moves.end(),
+                          [](const Move& a, const Move& b) {
+                            return a.word == b.word && a.row == b.row && a.col == b.col &&
+                                   a.letter == b.letter;
+                          }),
+              moves.end());
 }
 
 std::vector<Move> GenerateMoves(const MoveIndex& index, const BoardGrid& board,

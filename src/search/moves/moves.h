@@ -19,6 +19,10 @@ namespace vorta {
 std::vector<Move> GenerateMoves(const MoveIndex& index, const BoardGrid& board,
                                 const std::vector<std::string>& played);
 
+// Adds `more` to the sorted `moves`: sorted again, a move (word, cell and
+// letter) found in both kept once.
+void MergeMoves(std::vector<Move>& moves, std::vector<Move> more);
+
 // Longest first, then by word (byte order), then by cell, then by letter.
 bool MoveOrder(const Move& a, const Move& b);
 

@@ -5,6 +5,7 @@
 
 #include "game_fixture.h"
 #include "input/keyboard.h"
+#include "search/moves/move_hints.h"
 
 namespace vorta {
 namespace {
@@ -92,6 +93,25 @@ TEST_F(MoveHintsSwitchTest, CtrlFShowsTheFullHintsAndBackTheComputersOnes) {
   while (!computer.empty() && computer.back().empty()) computer.pop_back();
   EXPECT_EQ(Column(), computer);
   EXPECT_EQ(s.HintShown, shown);
+}
+
+// The player's own words are moves too: merged into the list's in its
+// order, a word in both once; the file is looked at again at each refresh.
+TEST_F(MoveHintsSwitchTest, TheFullHintsTakeThePlayersOwnWords) {
+  const auto file = dir.Path() / "words.txt";
+  testing::WriteFile(file, "кол\nлот\n");
+  s.OwnWords.Assign(file.string());
+  Char(kCtrlF);
+  EXPECT_EQ(Words(s.FullHints),
+            (std::vector<std::string>{Cp("ВОЛК"_cp), Cp("ВОЛК"_cp), Cp("КОЛ"_cp), Cp("КОЛ"_cp),
+                                      Cp("ЛОТ"_cp), Cp("ЛОТ"_cp)}));
+  EXPECT_EQ(Column(), Words(s.FullHints));
+
+  testing::WriteFile(file, "лот\n");
+  EXPECT_TRUE(RefreshMoveHints(s, s.FullHints));
+  EXPECT_EQ(Words(s.FullHints),
+            (std::vector<std::string>{Cp("ВОЛК"_cp), Cp("ВОЛК"_cp), Cp("ЛОТ"_cp), Cp("ЛОТ"_cp)}));
+  EXPECT_FALSE(RefreshMoveHints(s, s.FullHints)) << "nothing changed";
 }
 
 }  // namespace
