@@ -70,6 +70,15 @@ std::string SystemError(const std::string& what, const std::string& file) {
   return "cannot " + what + " " + file + ": " + std::strerror(errno);
 }
 
+// The rename itself lasts only once the folder is on disk. Best effort: the
+// new file is already in place, and some file systems refuse this.
+void SyncFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
 }  // namespace
 
 bool IsTraceableWord(std::string_view word) {
@@ -208,6 +217,7 @@ std::string UserWords::Rewrite(const std::string& bytes) {
     ::unlink(temporary.c_str());
     return problem;
   }
+  SyncFolder(target.has_parent_path() ? target.parent_path().string() : ".");
   stamp_ = {};  // read again at the next look
   Refresh();
   return std::string();
