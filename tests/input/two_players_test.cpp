@@ -143,7 +143,9 @@ TEST_F(TwoPlayersTest, AGameFollowedMoveByMoveAndTakenBackToItsStart) {
     EXPECT_EQ(Words(s.PlayerWords), back.first);
     EXPECT_EQ(Words(s.ComputerWords), back.second);
     EXPECT_EQ(s.PlayerWordCount, static_cast<int>(back.first.size()));
-    if (back.emptied_row != 0) EXPECT_EQ(s.Board(back.emptied_row, back.emptied_col), ' ');
+    if (back.emptied_row != 0) {
+      EXPECT_EQ(s.Board(back.emptied_row, back.emptied_col), ' ');
+    }
     // The columns show the lists as they are now.
     const int next = static_cast<int>(back.second.size()) + 2;
     EXPECT_EQ(Screen(363, 22 * next, 3), "   ");
