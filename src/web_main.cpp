@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/dictionary_location.h"
+#include "dictionary/user_words.h"
 #include "form/game_form.h"
 #include "platform/platform.h"
 #include "platform/web/web_system.h"
@@ -26,6 +27,12 @@ int main() {
   form.State().DictionaryName = dictionary.file;
   form.State().DictionaryMissing = !dictionary.found;
   form.State().InBrowser = true;
+  // The page keeps this folder in the browser's storage.
+  form.State().OwnWords.Assign("/own/vorta/words.txt");
+  form.State().OwnWords.Refresh();
+  for (const std::string& line : vorta::BadLineMessages(form.State().OwnWords)) {
+    std::cerr << "vorta: " << line << "\n";
+  }
   window.SetEvents(form);
 
   window.Create();

@@ -57,13 +57,15 @@ std::vector<std::string_view> SplitLines(std::string_view bytes) {
   return lines;
 }
 
-// The old file's permissions, or for a new one what the user's mask allows.
+// The old file's permissions, or for a new one what the user's mask allows;
+// the owner always keeps reading and writing it (the browser's file system
+// reports a mask that would leave the file unreadable).
 mode_t ModeFor(const std::string& file) {
   struct stat info {};
   if (::stat(file.c_str(), &info) == 0) return info.st_mode & 07777;
   const mode_t mask = ::umask(0);
   ::umask(mask);
-  return 0666 & ~mask;
+  return (0666 & ~mask) | 0600;
 }
 
 std::string SystemError(const std::string& what, const std::string& file) {

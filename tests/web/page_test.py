@@ -29,6 +29,7 @@ NAVY, WHITE, TEAL, GREEN, YELLOW, LIME, RED = (
 INTRO = " Подсказщик слов для игры "
 NO_DICTIONARY = " Нет словаря VORTAD.TXT.  "
 PLACING = "Стрелками выбирайте место "
+ADDED = " добавлено в Ваш словарь. "
 
 # Keys as a keyboard gives them: (key, code, Windows key code), typed text.
 ENTER = ("Enter", "Enter", 13, "\r")
@@ -44,7 +45,7 @@ CTRL, SHIFT = 2, 8  # the protocol's modifier bits
 # Russian letters with the Latin key in their place: letter -> (Latin, code).
 RUSSIAN_KEYS = {"б": (",", "Comma"), "а": ("f", "KeyF"), "л": ("k", "KeyK"),
                 "д": ("l", "KeyL"), "ж": (";", "Semicolon"), "ы": ("s", "KeyS"),
-                "т": ("n", "KeyN")}
+                "т": ("n", "KeyN"), "ф": ("a", "KeyA")}
 
 
 def cell_x(col):
@@ -405,6 +406,34 @@ class MissingWordListTest(PageTest):
         self.assertTrue(notice.is_displayed())
         self.assertIn("VORTAD.TXT", notice.text)
         self.wait_intro(NO_DICTIONARY)
+
+
+class OwnWordsTest(PageTest):
+    def own_words(self):
+        return (self.js("return vortaTest.ownWords()") or "").upper()
+
+    def test_a_word_added_with_ctrl_a_is_kept_in_the_browser(self):
+        self.open()
+        self.wait_intro()
+        self.assertEqual(self.own_words(), "", "no own words at the first visit")
+        self.type_start_word("балда", "ru")
+        # ДЖ, a word of no list: the judge says so, the move stands.
+        for key in (RIGHT, RIGHT, RIGHT, DOWN):
+            self.key(key)
+        self.letter("ж", "ru")
+        self.wait_for(lambda: self.cell(3, 5) == "Ж", what="Ж on the board")
+        for key in (DOWN, ENTER, UP, ENTER, ENTER):
+            self.key(key)
+        self.wait_idle()
+        self.letter("ф", "en", CTRL)  # Ctrl+A
+        self.wait_for(lambda: self.status(2) == ADDED, what="the word added")
+        self.wait_for(lambda: "ДЖ" in self.own_words() and
+                      not self.js("return vortaTest.ownWordsPending()"),
+                      what="the word saved")
+        self.driver.refresh()
+        self.wait_for(lambda: self.js("return !!window.vortaTest && vortaTest.started()"),
+                      what="the program to start again")
+        self.assertIn("ДЖ", self.own_words(), "the word kept through a reload")
 
 
 if __name__ == "__main__":

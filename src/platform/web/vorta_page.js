@@ -561,6 +561,9 @@ var VortaPage = (function () {
     scale: function () {
       return { scale: scale, k: k };
     },
+    // The own words' file as stored, and whether a change waits to be saved.
+    ownWords: () => OwnWords.text(),
+    ownWordsPending: () => OwnWords.pending(),
   };
 
   return {
@@ -586,6 +589,64 @@ var VortaPage = (function () {
 
 window.vortaTest = VortaPage.test;
 
+// The player's own words live in IndexedDB, through IDBFS mounted where the
+// program keeps them: loaded before it starts, saved soon after a change.
+// The program writes them whole and at once, never across a yield, so a
+// save between two of its steps always sees a whole file.
+const OwnWords = (function () {
+  const folder = "/own";
+  const file = folder + "/vorta/words.txt";
+  let saving = false;
+  let savedStamp = 0;
+  function stamp() {
+    try {
+      return FS.stat(file).mtime.getTime();
+    } catch (e) {
+      return 0;
+    }
+  }
+  function load() {
+    return new Promise((resolve) => {
+      try {
+        FS.mkdir(folder);
+        FS.mount(IDBFS, {}, folder);
+      } catch (e) {
+        console.warn("own words: no storage:", e);
+        return resolve();
+      }
+      FS.syncfs(true, (error) => {
+        if (error) console.warn("own words: not loaded:", error);
+        savedStamp = stamp();
+        resolve();
+      });
+    });
+  }
+  function save() {
+    const now = stamp();
+    if (saving || now === savedStamp) return;
+    saving = true;
+    FS.syncfs(false, (error) => {
+      saving = false;
+      if (error) console.warn("own words: not saved:", error);
+      else savedStamp = now;
+    });
+  }
+  function text() {
+    try {
+      return FS.readFile(file, { encoding: "utf8" });
+    } catch (e) {
+      return null;
+    }
+  }
+  function watch() {
+    setInterval(save, 500);
+    window.addEventListener("pagehide", save);
+    document.addEventListener("visibilitychange", save);
+  }
+  return { file: file, load: load, save: save, watch: watch, text: text,
+           pending: () => saving || stamp() !== savedStamp };
+})();
+
 // The word list and the font are loaded before the program starts: the game
 // reads the list at its first new game, before the first paint, and the
 // first paint draws with the font. Both are asked for at once, while the
@@ -603,7 +664,8 @@ window.vortaTest = VortaPage.test;
     const written = dictionary.then(
       (bytes) => FS.writeFile("/VORTAD.TXT", new Uint8Array(bytes)),
       (error) => VortaPage.dictionaryFailed(error && error.message ? error.message : error));
-    Promise.all([written, font]).finally(() => {
+    Promise.all([written, font, OwnWords.load()]).finally(() => {
+      OwnWords.watch();
       VortaPage.install();
       removeRunDependency("vorta-page");
     });
