@@ -47,11 +47,7 @@ int main(int argc, char* argv[]) {
                  "nothing)\n";
   }
   vorta::UserWords own_words;
-  own_words.Assign(own_words_file);
-  own_words.Refresh();
-  for (const std::string& line : vorta::BadLineMessages(own_words)) {
-    std::cerr << "vorta: " << line << "\n";
-  }
+  vorta::ReadOwnWords(own_words_file, own_words, std::cerr);
 
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Vorta"));

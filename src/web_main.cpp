@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/dictionary_location.h"
+#include "app/own_words_options.h"
 #include "dictionary/user_words.h"
 #include "form/game_form.h"
 #include "platform/platform.h"
@@ -28,11 +29,7 @@ int main() {
   form.State().DictionaryMissing = !dictionary.found;
   form.State().InBrowser = true;
   // The page keeps this folder in the browser's storage.
-  form.State().OwnWords.Assign("/own/vorta/words.txt");
-  form.State().OwnWords.Refresh();
-  for (const std::string& line : vorta::BadLineMessages(form.State().OwnWords)) {
-    std::cerr << "vorta: " << line << "\n";
-  }
+  vorta::ReadOwnWords("/own/vorta/words.txt", form.State().OwnWords, std::cerr);
   window.SetEvents(form);
 
   window.Create();

@@ -9,16 +9,14 @@ namespace {
 
 constexpr const char* kProgram = "vorta: ";
 
-// Reads the file and says what was wrong with it; false when it could not
-// be read at all.
+}  // namespace
+
 bool ReadOwnWords(const std::string& file, UserWords& words, std::ostream& err) {
   words.Assign(file);
   words.Refresh();
   for (const std::string& line : BadLineMessages(words)) err << kProgram << line << "\n";
   return words.ReadProblem().empty();
 }
-
-}  // namespace
 
 int ListOwnWords(const std::string& file, std::ostream& out, std::ostream& err) {
   if (file.empty()) return 0;

@@ -5,6 +5,13 @@
 
 namespace vorta {
 
+class UserWords;
+
+// Reads the own words from `file` into `words` and says on `err` what was
+// wrong with it, headed by the program's name; false when it could not be
+// read at all. The game's start-up and the options below share it.
+bool ReadOwnWords(const std::string& file, UserWords& words, std::ostream& err);
+
 // The options that work on the player's own words without a window. Each
 // returns the exit status; messages go to `err` headed by the program's name.
 
