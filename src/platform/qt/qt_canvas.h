@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/form_geometry.h"
 
 namespace vorta {
 
@@ -27,8 +28,8 @@ namespace vorta {
 // ratio the picture is drawn again, as sharp, without the game.
 class QtCanvas : public Canvas {
  public:
-  static constexpr int kWidth = 592;
-  static constexpr int kHeight = 550;
+  static constexpr int kWidth = form::kClientWidth;
+  static constexpr int kHeight = form::kClientHeight;
 
   QtCanvas();
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/edit_box.h"
+#include "platform/form_geometry.h"
 
 class QLineEdit;
 class QWidget;
@@ -16,10 +17,10 @@ struct DrawingFit;
 // window. Its text is Windows-1251 on this side and Unicode in the widget.
 class QtEditBox : public EditBox {
  public:
-  static constexpr int kLeft = 56;
-  static constexpr int kTop = 64;
-  static constexpr int kWidth = 57;
-  static constexpr int kHeight = 21;
+  static constexpr int kLeft = form::kEdit1.left;
+  static constexpr int kTop = form::kEdit1.top;
+  static constexpr int kWidth = form::kEdit1.width;
+  static constexpr int kHeight = form::kEdit1.height;
 
   explicit QtEditBox(QWidget* window);
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/canvas.h"
+#include "platform/form_geometry.h"
 
 namespace vorta {
 
@@ -13,8 +14,8 @@ namespace vorta {
 // the game holds its thread; the page drops the input that comes meanwhile.
 class WebCanvas : public Canvas {
  public:
-  static constexpr int kWidth = 592;
-  static constexpr int kHeight = 550;
+  static constexpr int kWidth = form::kClientWidth;
+  static constexpr int kHeight = form::kClientHeight;
 
   WebCanvas();
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/edit_box.h"
+#include "platform/form_geometry.h"
 
 namespace vorta {
 
@@ -12,10 +13,10 @@ namespace vorta {
 // this side and Unicode in the page.
 class WebEditBox : public EditBox {
  public:
-  static constexpr int kLeft = 56;
-  static constexpr int kTop = 64;
-  static constexpr int kWidth = 57;
-  static constexpr int kHeight = 21;
+  static constexpr int kLeft = form::kEdit1.left;
+  static constexpr int kTop = form::kEdit1.top;
+  static constexpr int kWidth = form::kEdit1.width;
+  static constexpr int kHeight = form::kEdit1.height;
 
   WebEditBox();
 
