@@ -1,6 +1,7 @@
 #include "input/player_move.h"
 
 #include <string>
+#include <utility>
 
 #include "screen/board_view.h"
 #include "screen/panel.h"
@@ -9,6 +10,7 @@
 #include "state/cp1251_literal.h"
 #include "state/move_entry.h"
 #include "state/move_history.h"
+#include "state/move_rules.h"
 #include "state/status_texts.h"
 #include "turns/computer_turn.h"
 #include "turns/progress_line.h"
@@ -23,15 +25,6 @@ bool Tracing(const GameState& s) { return s.LetterPlaced == 1; }
 
 std::string CellDigits(int row, int col) {
   return {static_cast<char>('0' + row), static_cast<char>('0' + col)};
-}
-
-// True when the cell occurs in the traced path.
-bool InTracedPath(const GameState& s, int row, int col) {
-  const std::string cell = CellDigits(row, col);
-  for (std::size_t i = 0; i + 1 < s.TracedPath.size(); i += 2) {
-    if (s.TracedPath.compare(i, 2, cell) == 0) return true;
-  }
-  return false;
 }
 
 void ShowPlacingHelp(GameState& s, Canvas& canvas) {
@@ -151,7 +144,7 @@ void PlaceKeyLetter(GameState& s, Canvas& canvas) {
   s.LetterKey = false;
   const int r = s.CursorRow;
   const int c = s.CursorCol;
-  if (s.Board(r, c) != kEmpty || !s.Board.TouchesLetter(r, c)) return;
+  if (!CanPlaceAt(s, r, c)) return;
   s.Board(r, c) = s.KeyLetter.empty() ? kEmpty : s.KeyLetter[0];
   s.NewRow = r;
   s.NewCol = c;
@@ -164,7 +157,7 @@ void PlaceKeyLetter(GameState& s, Canvas& canvas) {
 // ended in the computer's turn.
 bool FinishWord(GameState& s, Platform& p) {
   if (s.TracedCount < 2) return true;
-  if (!s.NewLetterTraced) {
+  if (!CanSubmitTrace(s)) {
     WithdrawLetter(s, p.canvas);  // the word missed the new letter: drop the move
     return true;
   }
@@ -181,17 +174,8 @@ bool TraceCursorCell(GameState& s, Platform& p) {
   const int r = s.CursorRow;
   const int c = s.CursorCol;
   if (!s.Board.HoldsLetter(r, c)) return true;
-  if (!s.TracedPath.empty()) {
-    const std::size_t n = s.TracedPath.size();
-    const int last_r = s.TracedPath[n - 2] - '0';
-    const int last_c = s.TracedPath[n - 1] - '0';
-    if (r == last_r && c == last_c) return FinishWord(s, p);
-    const bool adjacent = (r == last_r && (c == last_c - 1 || c == last_c + 1)) ||
-                          (c == last_c && (r == last_r - 1 || r == last_r + 1));
-    if (!adjacent || InTracedPath(s, r, c)) return true;
-  }
-  // The word the judge reads holds at most this many letters.
-  if (s.TracedCount >= static_cast<int>(s.TracedLetters.kCapacity)) return true;
+  if (LastTracedCell(s) == std::pair{r, c}) return FinishWord(s, p);
+  if (!CanTraceTo(s, r, c)) return true;
   s.TracedPath += CellDigits(r, c);
   s.TracedCount += 1;
   s.TracedLetters[s.TracedCount] = std::string(1, s.Board(r, c));

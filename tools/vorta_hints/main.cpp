@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/dictionary_location.h"
-#include "json_writer.h"
+#include "platform/json_text.h"
 #include "moves_output.h"
 #include "options.h"
 #include "platform/cp1251.h"
