@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/cp1251.h"
+#include "state/cp1251_literal.h"
 #include "state/move_rules.h"
 #include "state/played_words.h"
 #include "state/status_texts.h"
@@ -181,11 +182,22 @@ std::string Prompt(const GameState& s, const PlayerView& v) {
          std::string(step);
 }
 
+std::string LettersText(std::size_t letters) {
+  return Utf8(CountedNoun(letters, "буква"_cp, "буквы"_cp, "букв"_cp));
+}
+
 ViewSide SideOf(const WordList<24>& words) {
   ViewSide side;
   for (std::size_t i = 1; i <= words.Used(); ++i) side.words.push_back(Utf8(words[i]));
   side.letters = LetterCount(words);
+  side.letters_text = LettersText(static_cast<std::size_t>(side.letters));
   return side;
+}
+
+std::string HintsCount(const std::vector<Move>& moves) {
+  std::string count = Utf8(CountedNoun(moves.size(), "ход"_cp, "хода"_cp, "ходов"_cp));
+  if (!moves.empty()) count += ", до " + LettersText(moves.front().word.size());
+  return count;
 }
 
 void SeeBoard(const GameState& s, PlayerView& v) {
@@ -205,6 +217,7 @@ void SeeBoard(const GameState& s, PlayerView& v) {
       }
     }
   }
+  if (BoardGrid::IsInner(s.CursorRow, s.CursorCol)) v.cursor = ViewCell{s.CursorRow, s.CursorCol};
   if (v.phase == ViewPhase::Placing && CanPlaceAt(s, s.CursorRow, s.CursorCol)) {
     v.chosen = ViewCell{s.CursorRow, s.CursorCol};
   }
@@ -243,6 +256,7 @@ PlayerView SeePlayerView(const GameState& s, const ViewContext& context) {
     v.hints.reserve(s.FullHints.moves.size());
     for (const Move& m : s.FullHints.moves) v.hints.push_back(MoveOnBoard(m));
     v.hint_selected = s.FullHints.selected;
+    v.hints_count = HintsCount(s.FullHints.moves);
   }
   v.can_play_hint = idle && v.hints_shown && !v.hints.empty() && v.phase == ViewPhase::Placing;
 

@@ -40,6 +40,8 @@ struct ViewWord {
 struct ViewSide {
   std::vector<std::string> words;
   int letters = 0;
+  // "12 букв".
+  std::string letters_text;
 };
 
 // What the view's surroundings know and the state does not.
@@ -73,7 +75,9 @@ struct PlayerView {
 
   // The 5 x 5 letters, row by row, blank where empty.
   std::array<std::string, 5> rows;
-  // The cell chosen for the new letter, while placing.
+  // The cursor of the keyboard, and the cell chosen for the new letter
+  // (the cursor, where a letter may go), while placing.
+  ViewCell cursor;
   std::optional<ViewCell> chosen;
   std::optional<ViewCell> new_letter;
   std::vector<ViewCell> traced;
@@ -98,6 +102,8 @@ struct PlayerView {
   bool hints_shown = false;
   // Every move of the position, longest first.
   std::vector<ViewWord> hints;
+  // "174 хода, до 5 букв".
+  std::string hints_count;
   std::size_t hint_selected = 0;
   bool can_play_hint = false;
 

@@ -96,6 +96,7 @@ void AppendSides(std::string& out, const PlayerView& v) {
     ObjectWriter side(out);
     AppendTexts(side.Key("words"), v.sides[i].words);
     side.Number("letters", v.sides[i].letters);
+    side.Text("lettersText", v.sides[i].letters_text);
   }
   out += ']';
 }
@@ -104,6 +105,7 @@ void AppendHints(std::string& out, const PlayerView& v) {
   ObjectWriter o(out);
   o.Flag("shown", v.hints_shown);
   o.Number("selected", static_cast<long long>(v.hint_selected));
+  o.Text("countText", v.hints_count);
   std::string& moves = o.Key("moves");
   moves += '[';
   for (std::size_t i = 0; i < v.hints.size(); ++i) {
@@ -139,6 +141,7 @@ std::string PlayerViewJson(const PlayerView& v) {
     o.Text("notice", v.notice);
     o.Text("offeredStartWord", v.offered_start_word);
     AppendTexts(o.Key("rows"), {v.rows.begin(), v.rows.end()});
+    AppendCell(o.Key("cursor"), v.cursor);
     AppendOptionalCell(o.Key("chosen"), v.chosen);
     AppendOptionalCell(o.Key("newLetter"), v.new_letter);
     AppendCells(o.Key("traced"), v.traced);
