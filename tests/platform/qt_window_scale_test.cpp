@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QTest>
+#include <utility>
 
 #include "platform/color.h"
 #include "qt_game_fixture.h"
@@ -75,6 +76,57 @@ TEST_F(QtWindowScaleTest, AClickAtAScaledPositionHitsItsCell) {
   EXPECT_EQ(State().CursorCol, 5);
   EXPECT_EQ(State().Board(3, 5), "Ж"_cp[0]);
   EXPECT_EQ(State().LetterPlaced, 1);
+}
+
+// Ctrl+minus twice: half the size, the smallest step. The whole drawing
+// shows, each game pixel in the device pixel under its centre: lines one
+// device pixel wide, text drawn at that size inside its cells.
+TEST_F(QtWindowScaleTest, AtHalfSizeTheWholeDrawingShows) {
+  for (const QString letter : {"б", "а", "л", "д", "а"}) Key(0, letter);
+  Key(Qt::Key_Return);
+  Key(Qt::Key_Minus, "-", Qt::ControlModifier);
+  Key(Qt::Key_Minus, "-", Qt::ControlModifier);
+  ASSERT_EQ(window_.size(), QSize(296, 275));
+  const QImage shown = Shown();
+  ASSERT_EQ(shown, window_.Canvas().Image().convertToFormat(QImage::Format_RGB32));
+  const auto at = [&shown](int x, int y) {
+    return shown.pixel(static_cast<int>((x + 0.5) / 2), static_cast<int>((y + 0.5) / 2)) &
+           0xFFFFFFu;
+  };
+
+  // The corners of the status box and the hint column's frame.
+  for (const auto& [x, y] : {std::pair{16, 428},
+                             {335, 428},
+                             {16, 516},
+                             {335, 516},
+                             {470, 15},
+                             {569, 15},
+                             {470, 489},
+                             {569, 489}}) {
+    EXPECT_EQ(at(x, y), colors::kWhite) << x << "," << y;
+  }
+  EXPECT_EQ(at(520, 300), colors::kNavy);
+  // Each board cell where the scale puts it: the corner beside its letter
+  // teal, the cursor's green; navy around the board.
+  for (int r = 2; r <= 6; ++r) {
+    for (int c = 2; c <= 6; ++c) {
+      const Color expected =
+          r == State().CursorRow && c == State().CursorCol ? colors::kGreen : colors::kTeal;
+      EXPECT_EQ(at(11 * (c + 3) + 1, 22 * (r - 1) + 1), expected) << r << "," << c;
+    }
+  }
+  EXPECT_EQ(at(53, 60), colors::kNavy);
+  EXPECT_EQ(at(112, 60), colors::kNavy);
+  // БАЛДА in the middle row, white on teal: every letter has strokes in its
+  // own cell.
+  for (int c = 2; c <= 6; ++c) {
+    int strokes = 0;
+    for (int y = 66 / 2; y < 88 / 2; ++y) {
+      for (int x = 11 * (c + 3) / 2; x < 11 * (c + 4) / 2; ++x)
+        strokes += qRed(shown.pixel(x, y)) > 160;
+    }
+    EXPECT_GE(strokes, 3) << c;
+  }
 }
 
 }  // namespace
