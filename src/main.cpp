@@ -57,9 +57,8 @@ int main(int argc, char* argv[]) {
 
   vorta::QtWindow window;
   const QString size_file = vorta::WindowSizeFilePath();
-  const std::optional<QSize> kept_size = vorta::LoadWindowSize(size_file);
+  const std::optional<QSize> kept_size = vorta::LoadWindowSize(size_file, window.Bounds());
   if (kept_size) window.StartAtSize(*kept_size);
-  const QSize opened_at = window.ChosenSize();
   vorta::QtSystem system([&window] { window.Terminate(); });
   system.SetClockHook([&window] { window.Canvas().KeepAlive(); });
   window.SetOnLeaving([&system] { system.Leave(); });
@@ -85,11 +84,13 @@ int main(int argc, char* argv[]) {
   } else if (command_line.two_players) {
     vorta::SwitchTwoPlayers(form.State(), platform);
   }
-  window.show();
+  window.ShowWithinScreen();
   const int status = QApplication::exec();
   // Gone from the screen before anything is torn down.
   window.hide();
   // Kept only when the player chose another size.
-  if (window.ChosenSize() != opened_at) vorta::SaveWindowSize(size_file, window.ChosenSize());
+  if (window.ChosenSize() != window.OpenedAt()) {
+    vorta::SaveWindowSize(size_file, window.ChosenSize());
+  }
   return status;
 }

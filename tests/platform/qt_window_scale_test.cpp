@@ -1,12 +1,18 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <utility>
 
 #include "platform/color.h"
+#include "platform/qt/window_size_file.h"
 #include "qt_game_fixture.h"
 #include "state/cp1251_literal.h"
 
@@ -126,6 +132,56 @@ TEST_F(QtWindowScaleTest, AtHalfSizeTheWholeDrawingShows) {
         strokes += qRed(shown.pixel(x, y)) > 160;
     }
     EXPECT_GE(strokes, 3) << c;
+  }
+}
+
+// A size the drawing cannot be read at is refused, and one larger than the
+// screen is not kept for the next start, nor read back from window.conf.
+TEST_F(QtWindowScaleTest, ASizeOutsideTheBoundsIsBroughtInside) {
+  window_.resize(300, 200);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window_.size(), QSize(300, 275));
+  EXPECT_EQ(window_.Fit().Area(), QRect(2, 0, 296, 275));
+  EXPECT_EQ(window_.ChosenSize(), QSize(300, 275));
+
+  // The room the screen has for the window's inside.
+  const QSize room = window_.Bounds().most;
+  ASSERT_LE(room.width(), window_.screen()->availableGeometry().width());
+  ASSERT_LE(room.height(), window_.screen()->availableGeometry().height());
+  SizeTo(room + QSize(300, 200));
+  EXPECT_EQ(window_.ChosenSize(), room);
+
+  // Shown at a size the screen does not hold: brought inside, and that is
+  // the size it opened at, nothing the player chose.
+  QtWindow other;
+  other.resize(room + QSize(300, 200));
+  other.ShowWithinScreen();
+  QCoreApplication::processEvents();
+  EXPECT_LE(other.width(), window_.screen()->availableGeometry().width());
+  EXPECT_LE(other.height(), window_.screen()->availableGeometry().height());
+  EXPECT_EQ(other.OpenedAt(), other.ChosenSize());
+
+  const std::filesystem::path file = dir_.Path() / "window.conf";
+  const QString path = QString::fromStdString(file.string());
+  struct Case {
+    const char* text;
+    QSize loaded;
+    const char* said;
+  };
+  for (const Case& kept : {Case{"size=300x200\n", QSize(300, 275), "smaller"},
+                           Case{"size=100x80\n", QSize(296, 275), "smaller"},
+                           Case{"size=30000x20000\n", room, "larger than the screen"},
+                           Case{"size=700x600\n", QSize(700, 600), nullptr}}) {
+    std::ofstream(file) << kept.text;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(LoadWindowSize(path, window_.Bounds()), kept.loaded) << kept.text;
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    if (kept.said != nullptr) {
+      EXPECT_THAT(said, ::testing::HasSubstr(kept.said)) << kept.text;
+      EXPECT_THAT(said, ::testing::HasSubstr(path.toStdString())) << kept.text;
+    } else {
+      EXPECT_EQ(said, "") << kept.text;
+    }
   }
 }
 
