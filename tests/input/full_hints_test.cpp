@@ -15,10 +15,6 @@ namespace {
 
 using testing::Cp;
 
-constexpr char kCtrlF = 6;
-constexpr char kCtrlS = 19;
-constexpr char kCtrlN = 14;
-
 // Start word БАЛДА; the two-letter words ending in А can each be played in
 // four or more places, so there are more moves than the column has lines.
 class FullHintsTest : public testing::GameFixture {
