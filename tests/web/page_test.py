@@ -24,6 +24,7 @@ PAGE = Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT / "build-web/page"
 CHROMIUM = os.environ.get("VORTA_CHROMIUM", "/usr/bin/chromium")
 DRIVER = os.environ.get("VORTA_CHROMEDRIVER", "/usr/bin/chromedriver")
 
+GRID = 11  # a character's width in the game's pixels
 NAVY, WHITE, TEAL, GREEN, YELLOW, LIME, RED = (
     0x000080, 0xFFFFFF, 0x008080, 0x008000, 0xFFFF00, 0x00FF00, 0xFF0000)
 INTRO = " Подсказщик слов для игры "
@@ -49,7 +50,7 @@ RUSSIAN_KEYS = {"б": (",", "Comma"), "а": ("f", "KeyF"), "л": ("k", "KeyK"),
 
 
 def cell_x(col):
-    return 11 * (col + 3)
+    return GRID * (col + 3)
 
 
 def cell_y(row):
@@ -120,8 +121,7 @@ class PageTest(unittest.TestCase):
         self.fail(f"timed out waiting for {what}")
 
     def text(self, x, y, length):
-        return self.js("return vortaTest.text(arguments[0], arguments[1], arguments[2])", x, y,
-                       length)
+        return self.js("return vortaTest.text(...arguments)", x, y, length, GRID)
 
     def status(self, line):
         return self.text(33, 418 + 22 * line, 26)
