@@ -436,5 +436,39 @@ class OwnWordsTest(PageTest):
         self.assertIn("ДЖ", self.own_words(), "the word kept through a reload")
 
 
+class NewGameTest(PageTest):
+    def edit_text(self):
+        return self.js("return document.getElementById('edit1').value")
+
+    def test_a_new_game_keeps_the_full_hints_frame_and_an_empty_start_word_box(self):
+        self.open()
+        self.wait_intro()
+        # Latin keys show as the Russian letters in their place, the comma's Б too.
+        self.wait_for(lambda: self.js("return document.activeElement.id === 'edit1' &&"
+                                      " !vortaTest.busy()"), what="the edit box")
+        for letter in "балда":
+            self.letter(letter, "en")
+        self.assertEqual(self.edit_text(), "балда")
+        self.key(ENTER)
+        self.wait_for(lambda: self.js("return document.getElementById('edit1').hidden"),
+                      what="the edit box to close")
+
+        inside = (471, 16, 98, 473)  # the hint column within its frame
+        self.key(("f", "KeyF", 70, "f"), CTRL)
+        self.wait_for(lambda: self.count(*inside, WHITE) > 0, what="the full hints' count")
+        self.key(F2)
+        self.wait_for(lambda: self.js("return !document.getElementById('edit1').hidden"),
+                      what="a new game")
+        self.assertEqual(self.edit_text(), "", "the box starts empty")
+        self.wait_for(lambda: not self.js("return vortaTest.busy()"), what="the pause's end")
+        for x, y in ((470, 200), (569, 200), (520, 15), (520, 489)):
+            self.assertEqual(self.pixel(x, y), WHITE, f"the frame at ({x}, {y})")
+        self.assertEqual(self.count(*inside, WHITE), 0, "no count before the start word")
+
+        self.type_start_word("балда", "en")
+        self.assertEqual(self.text(55, 66, 5), "БАЛДА")
+        self.wait_for(lambda: self.count(*inside, WHITE) > 0, what="the count of the new game")
+
+
 if __name__ == "__main__":
     unittest.main(argv=sys.argv[:1] + sys.argv[2:])
