@@ -13,13 +13,8 @@ EM_JS(void, vorta_edit_place, (int left, int top, int width, int height),
       { Module["page"].edit.place(left, top, width, height); });
 EM_JS(void, vorta_edit_show, (int visible), { Module["page"].edit.show(!!visible); });
 EM_JS(int, vorta_edit_visible, (), { return Module["page"].edit.visible() ? 1 : 0; });
-EM_JS(char*, vorta_edit_text, (), {
-  const text = Module["page"].edit.text();
-  const size = lengthBytesUTF8(text) + 1;
-  const buffer = _malloc(size);
-  stringToUTF8(text, buffer, size);
-  return buffer;
-});
+// A copy the caller frees.
+EM_JS(char*, vorta_edit_text, (), { return allocateUTF8(Module["page"].edit.text()); });
 EM_JS(void, vorta_edit_set_text, (const char* utf8),
       { Module["page"].edit.setText(UTF8ToString(utf8)); });
 EM_JS(void, vorta_edit_focus, (), { Module["page"].edit.focus(); });

@@ -7,13 +7,9 @@
 namespace vorta::web_storage {
 namespace {
 
-EM_JS(char*, vorta_storage_own_words_file, (), {
-  const file = Module["page"].storage.ownWordsFile();
-  const size = lengthBytesUTF8(file) + 1;
-  const buffer = _malloc(size);
-  stringToUTF8(file, buffer, size);
-  return buffer;
-});
+// A copy the caller frees.
+EM_JS(char*, vorta_storage_own_words_file, (),
+      { return allocateUTF8(Module["page"].storage.ownWordsFile()); });
 EM_JS(void, vorta_storage_own_words_written, (), { Module["page"].storage.written(); });
 
 }  // namespace
