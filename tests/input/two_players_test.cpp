@@ -14,7 +14,6 @@ namespace {
 
 using testing::Cp;
 
-
 std::string Padded(std::string_view text) {
   std::string line(text);
   line.resize(26, ' ');

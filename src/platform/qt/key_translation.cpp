@@ -91,7 +91,8 @@ std::string KeyPressCharsFor(const QKeyEvent& event) {
   if (modifiers & Qt::AltModifier) return {};  // Alt combinations type nothing
   const bool ctrl = (modifiers & Qt::ControlModifier) != 0;
   if (ctrl) {
-    if (const char letter = LatinLetterKey(event)) return std::string(1, CtrlCharOfLetterKey(letter));
+    if (const char letter = LatinLetterKey(event))
+      return std::string(1, CtrlCharOfLetterKey(letter));
   }
   if (const TypedByKey* typed = FindTypedByKey(VirtualKeyFor(event))) {
     return std::string(ctrl ? typed->with_ctrl : typed->plain);

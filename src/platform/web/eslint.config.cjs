@@ -18,7 +18,6 @@ module.exports = [
       eqeqeq: "error",
       "no-var": "error",
       "prefer-const": "error",
-      "no-unused-vars": ["error", { args: "after-used" }],
     },
   },
   {

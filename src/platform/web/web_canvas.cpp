@@ -20,7 +20,8 @@ EM_JS(void, vorta_page_draw_text,
       (int x, int y, const char* utf8, int cell_width, int cell_height, int pixels, int color,
        int brush),
       {
-        Module["page"].canvas.drawText(x, y, UTF8ToString(utf8), cell_width, cell_height, pixels, color, brush);
+        Module["page"].canvas.drawText(x, y, UTF8ToString(utf8), cell_width, cell_height, pixels,
+                                       color, brush);
       });
 EM_JS(void, vorta_page_draw_rectangle,
       (int left, int top, int right, int bottom, int pen, int brush),

@@ -29,8 +29,8 @@ WebEditBox::WebEditBox() {
   vorta_edit_show(0);
 }
 
-// Unlike the desktop's box, which keeps its last text, the page's starts
-// empty at each new game: a phone's keyboard then types the new word at once.
+// The page's box starts empty at each new game, where the desktop's keeps
+// its last text: a word left from the last game reads as an offer it is not.
 void WebEditBox::Show() {
   if (!Visible()) SetText(std::string());
   vorta_edit_show(1);

@@ -19,9 +19,8 @@ struct TakenEvent {
 
 namespace {
 
-EM_JS(void, vorta_page_open, (const char* facts), {
-  Module["page"].open(JSON.parse(UTF8ToString(facts)));
-});
+EM_JS(void, vorta_page_open, (const char* facts),
+      { Module["page"].open(JSON.parse(UTF8ToString(facts))); });
 EM_JS(int, vorta_page_take_event, (int* numbers, char* text0, char* text1, int text_size), {
   const event = Module["page"].events.take();
   if (!event) return 0;
@@ -49,8 +48,9 @@ std::string JsonOfNames(const Table& table) {
 std::string PageFacts() {
   return "{\"window\":{\"width\":" + std::to_string(form::kClientWidth) +
          ",\"height\":" + std::to_string(form::kClientHeight) +
-         ",\"background\":" + std::to_string(colors::kNavy) + "},\"events\":" +
-         JsonOfNames(kPageEventNames) + ",\"modifiers\":" + JsonOfNames(kModifierNames) + "}";
+         ",\"background\":" + std::to_string(colors::kNavy) +
+         "},\"events\":" + JsonOfNames(kPageEventNames) +
+         ",\"modifiers\":" + JsonOfNames(kModifierNames) + "}";
 }
 
 BrowserKey KeyOf(const TakenEvent& event) {
@@ -92,8 +92,8 @@ void WebWindow::Run() {
   RequestPaint();
   while (!terminated_) {
     TakenEvent taken;
-    const int kind = vorta_page_take_event(taken.numbers, taken.texts[0], taken.texts[1],
-                                           sizeof taken.texts[0]);
+    const int kind =
+        vorta_page_take_event(taken.numbers, taken.texts[0], taken.texts[1], sizeof taken.texts[0]);
     if (kind == kNoPageEvent) {
       vorta_page_wait_event();
       continue;
