@@ -145,6 +145,17 @@ class PageTest(unittest.TestCase):
         # second ending in 7, 8 or 9.
         self.wait_for(lambda: self.status(1) == first_line, timeout=30, what="the intro")
 
+    def new_game(self):
+        """F2, and the new game's pause over: the edit box has the focus a
+        frame before the pause begins, and keys typed from then on would be
+        dropped part of the way."""
+        spans = self.js("return vortaTest.spansEnded()")
+        self.key(F2)
+        self.wait_for(lambda: self.js("return !document.getElementById('edit1').hidden"),
+                      what="a new game")
+        self.wait_for(lambda: self.js("return vortaTest.spansEnded() > arguments[0] &&"
+                                      " !vortaTest.busy()", spans), what="the pause's end")
+
     def wait_idle(self):
         """Until the game waits for the player again: no span, the placing help."""
         self.wait_for(lambda: not self.js("return vortaTest.busy()") and
@@ -303,9 +314,7 @@ class KeyboardGameTest(PageTest):
 
         # F2 is the new game that Ctrl+N is on the desktop; the start word in
         # the Latin layout.
-        self.key(F2)
-        self.wait_for(lambda: self.js("return !document.getElementById('edit1').hidden"),
-                      what="a new game")
+        self.new_game()
         self.type_start_word("балда", "en")
         self.assertEqual(self.text(55, 66, 5), "БАЛДА")
         self.assertEqual(self.text(242, 44, 2), "\0\0")
@@ -456,11 +465,8 @@ class NewGameTest(PageTest):
         inside = (471, 16, 98, 473)  # the hint column within its frame
         self.key(("f", "KeyF", 70, "f"), CTRL)
         self.wait_for(lambda: self.count(*inside, WHITE) > 0, what="the full hints' count")
-        self.key(F2)
-        self.wait_for(lambda: self.js("return !document.getElementById('edit1').hidden"),
-                      what="a new game")
+        self.new_game()
         self.assertEqual(self.edit_text(), "", "the box starts empty")
-        self.wait_for(lambda: not self.js("return vortaTest.busy()"), what="the pause's end")
         for x, y in ((470, 200), (569, 200), (520, 15), (520, 489)):
             self.assertEqual(self.pixel(x, y), WHITE, f"the frame at ({x}, {y})")
         self.assertEqual(self.count(*inside, WHITE), 0, "no count before the start word")

@@ -53,6 +53,7 @@ export function createInput() {
   let ended = false;
   // Within a busy span: the queue's length when it began.
   let spanMark = -1;
+  let spansEnded = 0;
   let paintQueued = false;
   let suspensions = 0;
   const soon = createWaker();
@@ -104,8 +105,12 @@ export function createInput() {
       }
       queue = queue.slice(0, spanMark).concat(queue.slice(spanMark).filter((e) => !e.input));
       spanMark = -1;
+      ++spansEnded;
     },
     busy: busy,
+    spansEnded() {
+      return spansEnded;
+    },
     // While the page is shown, the browser paints a frame first, so that what
     // the game drew is seen whatever else it has to do; while it is hidden
     // there are no frames, and the game goes on at once.

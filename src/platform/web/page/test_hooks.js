@@ -10,6 +10,9 @@ export function installTestHooks({ canvas, input, sound, storage }) {
     count: canvas.test.count,
     beeps: sound.log,
     busy: input.events.busy,
+    // Busy spans over so far: a test waits for one that may be too short to
+    // be seen busy.
+    spansEnded: input.events.spansEnded,
     started: input.started,
     ended: input.ended,
     ownWords: storage.ownWordsText,
