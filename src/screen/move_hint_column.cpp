@@ -45,10 +45,25 @@ void DrawCaption(Canvas& canvas, int y, const std::string& text) {
   canvas.TextOut(x, y, text);
 }
 
+// A board waiting for its start word has no position whose moves to count.
+bool HoldsAnyLetter(const BoardGrid& board) {
+  for (int r = 2; r <= 6; ++r) {
+    for (int c = 2; c <= 6; ++c) {
+      if (board.HoldsLetter(r, c)) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 void DrawMoveHintColumn(const GameState& s, Canvas& canvas) {
+  // White even when drawn within a clear to navy (a new game): the pen that
+  // routine leaves is kept for what follows.
+  const Color pen = canvas.PenColor();
+  canvas.SetPenColor(colors::kWhite);
   DrawHintFrame(canvas);
+  canvas.SetPenColor(pen);
   const MoveHints& hints = s.FullHints;
   const std::size_t end = std::min(hints.moves.size(), hints.top + kMoveHintLines);
   for (std::size_t i = hints.top; i < end; ++i) {
@@ -63,7 +78,7 @@ void DrawMoveHintColumn(const GameState& s, Canvas& canvas) {
       canvas.SetBrushColor(colors::kNavy);
     }
   }
-  DrawCaption(canvas, kMoveCountY, MoveCount(hints.moves.size()));
+  if (HoldsAnyLetter(s.Board)) DrawCaption(canvas, kMoveCountY, MoveCount(hints.moves.size()));
   if (!hints.moves.empty()) {
     const std::size_t longest = hints.moves.front().word.size();
     DrawCaption(canvas, kMoveLongestY,

@@ -15,9 +15,6 @@ namespace {
 
 using testing::Cp;
 
-constexpr char kCtrlF = 6;
-constexpr char kCtrlS = 19;
-
 // Start word БАЛДА; the two-letter words ending in А can each be played in
 // four or more places, so there are more moves than the column has lines.
 class FullHintsTest : public testing::GameFixture {
@@ -203,6 +200,47 @@ TEST_F(FullHintsTest, MovesAreWorkedOutWhereThePositionChanges) {
   EXPECT_EQ(s.FullHints.moves, fresh.moves);
   EXPECT_NE(s.FullHints.moves, before);
   EXPECT_EQ(s.FullHints.selected, 0u);
+}
+
+// A new game with the full hints on clears the window with a navy pen; the
+// column it draws again still has its white frame, and no count of moves
+// while the board waits for its start word.
+TEST_F(FullHintsTest, ANewGameKeepsTheFrameAndCountsNoMovesBeforeTheStartWord) {
+  // White text inside the column: the count and the longest length.
+  const auto captions = [&] {
+    std::vector<std::string> texts;
+    for (const auto& op : hp.canvas.Texts()) {
+      if (op.x0 > layout::kHintFrameLeft && op.font_color == colors::kWhite) {
+        texts.push_back(op.text);
+      }
+    }
+    return texts;
+  };
+  Char(kCtrlF);
+  hp.canvas.ClearOps();
+  Char(kCtrlN);
+  ASSERT_TRUE(s.FullHints.shown);
+  bool cleared = false;
+  bool framed = false;
+  for (const auto& op : hp.canvas.Ops()) {
+    if (op.kind != RecordingCanvas::OpKind::kRectangle) continue;
+    if (op.x0 == 0 && op.y0 == 0) cleared = true;
+    if (cleared && op.x0 == layout::kHintFrameLeft && op.y0 == layout::kHintFrameTop &&
+        op.x1 == layout::kHintFrameRight && op.y1 == layout::kHintFrameBottom) {
+      framed = op.pen == colors::kWhite;
+    }
+  }
+  EXPECT_TRUE(cleared);
+  EXPECT_TRUE(framed) << "the column's last frame after the clear is white";
+  EXPECT_EQ(captions(), std::vector<std::string>{});
+
+  // Once the start word is in, the count is there again.
+  hp.canvas.ClearOps();
+  hp.edit.SetText(Cp("БАЛДА"_cp));
+  Edit1KeyDown(s, hp.platform, VkReturn);
+  FormPaint(s, hp.platform);
+  ASSERT_FALSE(captions().empty());
+  EXPECT_EQ(captions().front().substr(0, 3), std::to_string(s.FullHints.moves.size()) + " ");
 }
 
 }  // namespace
