@@ -9,6 +9,7 @@
 #include "search/dictionary/dictionary_scan.h"
 #include "search/moves/move_hints.h"
 #include "search/pass/search_pass.h"
+#include "state/cell_path.h"
 #include "state/cp1251_literal.h"
 #include "state/status_texts.h"
 #include "turns/game_end.h"
@@ -87,10 +88,11 @@ void PlaceComputerWord(GameState& s, Platform& p) {
   DrawBoard(s, p.canvas);
 
   Canvas& canvas = p.canvas;
-  const std::size_t cells = s.ChosenPlace.size() / 2;
+  const std::size_t cells = PathLength(s.ChosenPlace);
   for (std::size_t i = 1; i <= cells && i <= s.ChosenWord.size(); ++i) {
-    s.PathRow = s.ChosenPlace[2 * i - 2] - '0';
-    s.PathCol = s.ChosenPlace[2 * i - 1] - '0';
+    const PathCell cell = PathCellAt(s.ChosenPlace, i - 1);
+    s.PathRow = cell.row;
+    s.PathCol = cell.col;
     if (!BoardGrid::IsInner(s.PathRow, s.PathCol)) continue;  // never from a live pattern
     const char letter = s.ChosenWord[i - 1];
     canvas.SetFontColor(colors::kYellow);
