@@ -12,6 +12,7 @@
 #include "screen/panel.h"
 #include "screen/pause.h"
 #include "search/moves/move_hints.h"
+#include "state/level.h"
 #include "state/move_entry.h"
 #include "state/status_texts.h"
 
@@ -41,13 +42,7 @@ void RestartGame(GameState& s, Platform& p, double pause_divisor) {
 }
 
 void ToggleLevel(GameState& s, Canvas& canvas) {
-  if (s.LevelText == "5") {
-    s.LevelText = "4";
-    s.WordLength = 4;
-  } else {
-    s.LevelText = "5";
-    s.WordLength = 5;
-  }
+  SetLevel(s, NextLevel(LevelNumber(s)));
   RedrawWithPanel(s, canvas);
 }
 

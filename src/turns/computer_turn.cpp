@@ -11,6 +11,7 @@
 #include "search/pass/search_pass.h"
 #include "state/cell_path.h"
 #include "state/cp1251_literal.h"
+#include "state/level.h"
 #include "state/status_texts.h"
 #include "turns/game_end.h"
 #include "turns/progress_line.h"
@@ -74,7 +75,7 @@ void ComputerTurn(GameState& s, Platform& p) {
   }
 
   s.ShorterPass = false;
-  s.WordLength = s.LevelText == "5" ? 5 : 4;
+  s.WordLength = LevelNumber(s);
   Beeps(s, p, kBeepsBefore);
   PlaceComputerWord(s, p);
   Beeps(s, p, kBeepsAfter);

@@ -45,8 +45,7 @@ void SetUp(GameState& s, const Options& options) {
   for (std::size_t i = 0; i < options.played.size(); ++i) {
     s.PlayerWords[i + 1] = options.played[i];
   }
-  s.LevelText = std::to_string(options.level);
-  s.WordLength = options.level;
+  SetLevel(s, options.level);
   s.BoardTop = -1;
   s.BoardLeft = 3;
   s.CursorRow = 2;
