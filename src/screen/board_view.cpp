@@ -10,6 +10,7 @@
 #include "screen/screen_layout.h"
 #include "state/cell_path.h"
 #include "state/cp1251_literal.h"
+#include "state/hint_list.h"
 #include "state/status_texts.h"
 
 namespace vorta {
@@ -179,7 +180,8 @@ void DrawBoard(GameState& s, Canvas& canvas) {
 
   const bool rebuilt = s.HintsSorted == 0;
   if (rebuilt) {
-    RebuildHintColumn(s, canvas);
+    RebuildHintList(s);
+    DrawComputerHints(s, canvas);
     s.HintsSorted = 1;
   }
   // The rebuild drew the computer's hints over the full ones.

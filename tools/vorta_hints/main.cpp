@@ -11,12 +11,11 @@
 #include "moves_output.h"
 #include "options.h"
 #include "platform/cp1251.h"
-#include "platform/headless/recording_canvas.h"
 #include "platform/std_system.h"
-#include "screen/board_view.h"
 #include "search/dictionary/dictionary_scan.h"
 #include "search/moves/moves.h"
 #include "search/pass/search_pass.h"
+#include "state/hint_list.h"
 #include "state/played_words.h"
 
 namespace vorta::hints {
@@ -61,8 +60,8 @@ std::string CellJson(const GameState& s, int row, int col) {
          ",\"found\":" + PairsJson(s.FoundWords, s.FoundPlaces, s.FoundCount) + '}';
 }
 
-// One pass as the turn runs it, with the hint column rebuilt the way the
-// board view does after the pass.
+// One pass as the turn runs it, with the hint list rebuilt as the board view
+// shows it after the pass.
 std::string PassJson(GameState& s, System& system, int length) {
   s.WordLength = length;
   StartSearchPass(s);
@@ -76,9 +75,7 @@ std::string PassJson(GameState& s, System& system, int length) {
     }
   }
 
-  RecordingCanvas canvas;
-  s.HintsSorted = 0;
-  DrawBoard(s, canvas);
+  RebuildHintList(s);
   std::string hints;
   for (int i = 1; i < s.HintShown; ++i) {
     if (i > 1) hints += ',';
