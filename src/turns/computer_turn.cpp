@@ -51,24 +51,15 @@ void ComputerTurn(GameState& s, Platform& p) {
   s.TurnJudged = false;
   s.NewLetterTraced = false;
 
-  for (;;) {
-    if (!(s.ShorterPass && s.TurnJudged)) {
-      if (s.Command != CmdSpace) {
-        JudgeWord(s, p);
-        if (!s.WordAccepted) return;
-      }
-      s.TurnJudged = true;
-      if (s.Board.Full()) return EndGame(s, p);
-    }
+  if (s.Command != CmdSpace) {
+    JudgeWord(s, p);
+    if (!s.WordAccepted) return;
+  }
+  s.TurnJudged = true;
+  if (s.Board.Full()) return EndGame(s, p);
 
-    SearchPass(s, p);
-
-    if (s.ChosenCount != 0) break;
-    if (s.WordLength > 2) {
-      s.WordLength -= 1;
-      s.ShorterPass = true;
-      continue;
-    }
+  // The judge and the full-board test come once: the shorter passes skip them.
+  if (!RunTurnPasses(s, s.WordLength, [&] { SearchPass(s, p); })) {
     ShowStatusLines(s, p.canvas, kNoMoveLine1, kNoMoveLine2, kNoMoveLine3);
     ProbePause(s, p.canvas);
     return EndGame(s, p);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/dictionary_location.h"
+#include "dictionary/dictionary_file.h"
 #include "json_writer.h"
 #include "moves_output.h"
 #include "options.h"
@@ -60,20 +61,15 @@ std::string CellJson(const GameState& s, int row, int col) {
          ",\"found\":" + PairsJson(s.FoundWords, s.FoundPlaces, s.FoundCount) + '}';
 }
 
-// One pass as the turn runs it, with the hint list rebuilt as the board view
-// shows it after the pass.
-std::string PassJson(GameState& s, System& system, int length) {
-  s.WordLength = length;
-  StartSearchPass(s);
+// One pass at WordLength as the turn runs it: each candidate cell's pairs
+// and matches, the choice, and the hint list rebuilt as the board view shows
+// it after the pass.
+std::string PassJson(GameState& s, System& system) {
   std::string cells;
-  for (int r = 2; r <= 6; ++r) {
-    for (int c = 2; c <= 6; ++c) {
-      if (!IsCandidateCell(s.Board, r, c)) continue;
-      SearchCell(s, system, r, c, length);
-      if (!cells.empty()) cells += ',';
-      cells += CellJson(s, r, c);
-    }
-  }
+  RunSearchPass(s, system, s.WordLength, ScanDictionary, nullptr, [&](int row, int col) {
+    if (!cells.empty()) cells += ',';
+    cells += CellJson(s, row, col);
+  });
 
   RebuildHintList(s);
   std::string hints;
@@ -87,7 +83,7 @@ std::string PassJson(GameState& s, System& system, int length) {
     chosen = "{\"word\":" + Json(s.ChosenWord) + ",\"path\":" + Json(s.ChosenPlace) +
              ",\"count\":" + std::to_string(s.ChosenCount) + '}';
   }
-  return "{\"length\":" + std::to_string(length) + ",\"cells\":[" + cells +
+  return "{\"length\":" + std::to_string(s.WordLength) + ",\"cells\":[" + cells +
          "],\"chosen\":" + chosen + ",\"hints\":[" + hints + "]}";
 }
 
@@ -111,12 +107,12 @@ void Run(const Options& options) {
   GameState s;
   SetUp(s, options);
   StdSystem system(options.seed);
+  const HeldDictionary held(s.DictFile);  // one version of the file, as in a turn
   std::string passes;
-  for (int length = options.level; length >= 2; --length) {
+  RunTurnPasses(s, options.level, [&] {
     if (!passes.empty()) passes += ',';
-    passes += PassJson(s, system, length);
-    if (s.ChosenCount != 0) break;
-  }
+    passes += PassJson(s, system);
+  });
   std::cout << "{\"passes\":[" << passes << "]}\n";
 }
 
