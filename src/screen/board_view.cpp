@@ -185,10 +185,7 @@ void DrawBoard(GameState& s, Canvas& canvas) {
     s.HintsSorted = 1;
   }
   // The rebuild drew the computer's hints over the full ones.
-  if (s.FullHints.shown && (rebuilt || s.FullHints.changed)) {
-    DrawMoveHintColumn(s, canvas);
-    s.FullHints.changed = false;
-  }
+  DrawMoveHintsIfDue(s, canvas, rebuilt);
 
   DrawWordColumns(s, canvas);
   DrawBoardRows(s, canvas);
@@ -196,7 +193,8 @@ void DrawBoard(GameState& s, Canvas& canvas) {
   DrawCursorFirst(s, canvas);
   if (s.InputEnabled && s.LetterPlaced == 1) DrawTracedPath(s, canvas);
   if (s.InputEnabled) DrawCursorAgain(s, canvas);
-  if (s.FullHints.shown && s.FullHints.on_board) DrawSelectedMove(s, canvas);
+  // While the computer moves the board shows its word, not a full hint.
+  if (s.InputEnabled && s.FullHints.shown && s.FullHints.on_board) DrawSelectedMove(s, canvas);
 
   SetWhiteOnNavy(canvas);
   if (s.PanelRedraw) DrawPanel(s, canvas);

@@ -73,6 +73,12 @@ void DrawMoveHintColumn(const GameState& s, Canvas& canvas) {
   canvas.SetFontColor(colors::kWhite);
 }
 
+void DrawMoveHintsIfDue(GameState& s, Canvas& canvas, bool drawn_over) {
+  if (!s.FullHints.shown || !(drawn_over || s.FullHints.changed)) return;
+  DrawMoveHintColumn(s, canvas);
+  s.FullHints.changed = false;
+}
+
 void SelectMoveHint(GameState& s, std::size_t index) {
   MoveHints& hints = s.FullHints;
   if (hints.moves.empty()) return;

@@ -14,6 +14,10 @@ namespace vorta {
 // moves and the length of the longest. Leaves the font white at 14 points.
 void DrawMoveHintColumn(const GameState& s, Canvas& canvas);
 
+// Draws the full hints' column when they are shown and changed since it was
+// last drawn, or when `drawn_over` by the computer's column.
+void DrawMoveHintsIfDue(GameState& s, Canvas& canvas, bool drawn_over = false);
+
 // Selects entry `index` of the full hints, scrolls the column to show it and
 // has its move drawn on the board until the player's next input. Nothing
 // happens with no moves; an index past the last selects the last.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "screen/board_view.h"
+#include "screen/move_hint_column.h"
 #include "screen/panel.h"
 #include "screen/pause.h"
 #include "screen/screen_layout.h"
@@ -102,6 +103,8 @@ void PlaceComputerWord(GameState& s, Platform& p) {
   UpdateFullHints(s);
   canvas.SetFontColor(colors::kWhite);
   canvas.SetBrushColor(colors::kNavy);
+  // The full hints of the new position show while the word does.
+  DrawMoveHintsIfDue(s, canvas);
   ProbePause(s, p.canvas, 1.5);
 }
 
