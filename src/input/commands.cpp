@@ -9,6 +9,7 @@
 #include "platform/cp1251.h"
 #include "screen/board_view.h"
 #include "screen/hint_column.h"
+#include "screen/move_hint_column.h"
 #include "screen/panel.h"
 #include "screen/pause.h"
 #include "search/moves/move_hints.h"
@@ -60,7 +61,10 @@ void ToggleFullHints(GameState& s, Canvas& canvas) {
   MoveHints& hints = s.FullHints;
   hints.shown = !hints.shown;
   hints.on_board = false;
-  if (!hints.shown) return DrawHintColumn(s, canvas);
+  if (!hints.shown) {
+    ClearMoveHintMargin(canvas);
+    return DrawHintColumn(s, canvas);
+  }
   RefreshMoveHints(s, hints);
   hints.changed = true;
   hints.on_board = !hints.moves.empty();

@@ -40,10 +40,10 @@ void DrawComputerHints(const GameState& s, Canvas& canvas) {
   DrawHintEntries(s.HintWords, canvas, s.HintShown);
 }
 
-void DrawHintFrame(Canvas& canvas) {
+void DrawHintFrame(Canvas& canvas, int right) {
   canvas.SetFontSize(kFontSize);
   canvas.SetFontColor(colors::kAqua);
-  canvas.Rectangle(kHintFrameLeft, kHintFrameTop, kHintFrameRight, kHintFrameBottom);
+  canvas.Rectangle(kHintFrameLeft, kHintFrameTop, right, kHintFrameBottom);
 }
 
 void DrawHintColumn(const GameState& s, Canvas& canvas) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/canvas.h"
+#include "screen/screen_layout.h"
 #include "state/game_state.h"
 
 namespace vorta {
@@ -9,9 +10,9 @@ namespace vorta {
 // then entries 1..HintShown in aqua, as the rebuild left them.
 void DrawComputerHints(const GameState& s, Canvas& canvas);
 
-// The empty frame, with the current pen and brush; leaves the font aqua at
-// 14 points for the words inside.
-void DrawHintFrame(Canvas& canvas);
+// The empty frame, with the current pen and brush, to its right edge;
+// leaves the font aqua at 14 points for the words inside.
+void DrawHintFrame(Canvas& canvas, int right = layout::kHintFrameRight);
 
 // Frame with the current pen and brush, then entries 1..HintShown in aqua;
 // leaves the font white at 14 points.

@@ -8,11 +8,16 @@
 
 namespace vorta {
 
-// The hint column with the full hints switched on: the frame as the
-// computer's hints have it, the moves' words in aqua from the column's top
-// entry on, the selected one yellow on purple, and at the foot the number of
-// moves and the length of the longest. Leaves the font white at 14 points.
+// The hint column with the full hints switched on: the frame, a little
+// wider than the computer's hints have it, the moves' words in aqua from the
+// column's top entry on, the selected one yellow on purple, and at the foot
+// the number of moves and the length of the longest. Leaves the font white
+// at 14 points.
 void DrawMoveHintColumn(const GameState& s, Canvas& canvas);
+
+// Clears what the full hints' frame covered beyond the computer's column,
+// when the column goes back to the computer's hints; pen and brush stay.
+void ClearMoveHintMargin(Canvas& canvas);
 
 // Draws the full hints' column when they are shown and changed since it was
 // last drawn, or when `drawn_over` by the computer's column.
