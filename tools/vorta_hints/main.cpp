@@ -17,6 +17,7 @@
 #include "search/moves/moves.h"
 #include "search/pass/search_pass.h"
 #include "state/hint_list.h"
+#include "state/level.h"
 #include "state/played_words.h"
 
 namespace vorta::hints {
@@ -46,12 +47,6 @@ void SetUp(GameState& s, const Options& options) {
     s.PlayerWords[i + 1] = options.played[i];
   }
   SetLevel(s, options.level);
-  s.BoardTop = -1;
-  s.BoardLeft = 3;
-  s.CursorRow = 2;
-  s.CursorCol = 2;
-  s.MouseLetter = "0";
-  s.InputEnabled = false;
   s.DictFile.Assign(options.dictionary);
 }
 
