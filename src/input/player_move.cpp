@@ -6,6 +6,7 @@
 #include "screen/panel.h"
 #include "screen/pause.h"
 #include "search/moves/move_hints.h"
+#include "state/cell_path.h"
 #include "state/cp1251_literal.h"
 #include "state/move_entry.h"
 #include "state/move_history.h"
@@ -20,19 +21,6 @@ namespace {
 constexpr double kStepPause = 8;
 
 bool Tracing(const GameState& s) { return s.LetterPlaced == 1; }
-
-std::string CellDigits(int row, int col) {
-  return {static_cast<char>('0' + row), static_cast<char>('0' + col)};
-}
-
-// True when the cell occurs in the traced path.
-bool InTracedPath(const GameState& s, int row, int col) {
-  const std::string cell = CellDigits(row, col);
-  for (std::size_t i = 0; i + 1 < s.TracedPath.size(); i += 2) {
-    if (s.TracedPath.compare(i, 2, cell) == 0) return true;
-  }
-  return false;
-}
 
 void ShowPlacingHelp(GameState& s, Canvas& canvas) {
   SetPlacingHelp(s);
@@ -182,13 +170,11 @@ bool TraceCursorCell(GameState& s, Platform& p) {
   const int c = s.CursorCol;
   if (!s.Board.HoldsLetter(r, c)) return true;
   if (!s.TracedPath.empty()) {
-    const std::size_t n = s.TracedPath.size();
-    const int last_r = s.TracedPath[n - 2] - '0';
-    const int last_c = s.TracedPath[n - 1] - '0';
+    const auto [last_r, last_c] = PathCellAt(s.TracedPath, PathLength(s.TracedPath) - 1);
     if (r == last_r && c == last_c) return FinishWord(s, p);
     const bool adjacent = (r == last_r && (c == last_c - 1 || c == last_c + 1)) ||
                           (c == last_c && (r == last_r - 1 || r == last_r + 1));
-    if (!adjacent || InTracedPath(s, r, c)) return true;
+    if (!adjacent || PathHolds(s.TracedPath, r, c)) return true;
   }
   // The word the judge reads holds at most this many letters.
   if (s.TracedCount >= static_cast<int>(s.TracedLetters.kCapacity)) return true;

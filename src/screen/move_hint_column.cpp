@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/text_metrics.h"
 #include "screen/hint_column.h"
 #include "screen/screen_layout.h"
 #include "state/cp1251_literal.h"
@@ -12,17 +13,24 @@ namespace {
 
 using namespace layout;
 
-bool FitsAtScreenFont(const std::string& word) {
-  return kHintX + static_cast<int>(word.size()) * kCellWidth <= kHintFrameRight;
+constexpr int kLongCellWidth = CellSizeForPoints(kHintLongFontSize).width;
+constexpr std::size_t kLongLetters = (kMoveHintTextEnd - kHintLongX) / kLongCellWidth;
+
+bool Fits(int x, std::size_t letters, int cell_width) {
+  return x + static_cast<int>(letters) * cell_width <= kMoveHintTextEnd;
 }
 
 void DrawMoveWord(Canvas& canvas, int line, const std::string& word) {
-  if (FitsAtScreenFont(word)) {
+  if (Fits(kHintX, word.size(), kCellWidth)) {
     canvas.TextOut(kHintX, HintY(line), word);
     return;
   }
   canvas.SetFontSize(kHintLongFontSize);
-  canvas.TextOut(kHintLongX, HintY(line), word);
+  if (Fits(kHintLongX, word.size(), kLongCellWidth)) {
+    canvas.TextOut(kHintLongX, HintY(line), word);
+  } else {
+    canvas.TextOut(kHintLongX, HintY(line), word.substr(0, kLongLetters - 1) + kCutMark);
+  }
   canvas.SetFontSize(kFontSize);
 }
 
@@ -62,7 +70,7 @@ void DrawMoveHintColumn(const GameState& s, Canvas& canvas) {
   // routine leaves is kept for what follows.
   const Color pen = canvas.PenColor();
   canvas.SetPenColor(colors::kWhite);
-  DrawHintFrame(canvas);
+  DrawHintFrame(canvas, kMoveHintFrameRight);
   canvas.SetPenColor(pen);
   const MoveHints& hints = s.FullHints;
   const std::size_t end = std::min(hints.moves.size(), hints.top + kMoveHintLines);
@@ -88,6 +96,22 @@ void DrawMoveHintColumn(const GameState& s, Canvas& canvas) {
   canvas.SetFontColor(colors::kWhite);
 }
 
+void DrawMoveHintsIfDue(GameState& s, Canvas& canvas, bool drawn_over) {
+  if (!s.FullHints.shown || !(drawn_over || s.FullHints.changed)) return;
+  DrawMoveHintColumn(s, canvas);
+  s.FullHints.changed = false;
+}
+
+void ClearMoveHintMargin(Canvas& canvas) {
+  const Color pen = canvas.PenColor();
+  const Color brush = canvas.BrushColor();
+  canvas.SetPenColor(colors::kNavy);
+  canvas.SetBrushColor(colors::kNavy);
+  canvas.Rectangle(kHintFrameRight, kHintFrameTop, kMoveHintFrameRight, kHintFrameBottom);
+  canvas.SetPenColor(pen);
+  canvas.SetBrushColor(brush);
+}
+
 void SelectMoveHint(GameState& s, std::size_t index) {
   MoveHints& hints = s.FullHints;
   if (hints.moves.empty()) return;
@@ -108,7 +132,7 @@ void StepMoveHint(GameState& s, int step) {
 
 std::optional<std::size_t> MoveHintAt(const GameState& s, int x, int y) {
   const MoveHints& hints = s.FullHints;
-  if (!hints.shown || x <= kHintFrameLeft || x >= kHintFrameRight - 1) return std::nullopt;
+  if (!hints.shown || x <= kHintFrameLeft || x >= kMoveHintFrameRight - 1) return std::nullopt;
   if (y < HintY(1) || y >= HintY(kMoveHintLines + 1)) return std::nullopt;
   const std::size_t index = hints.top + static_cast<std::size_t>((y - HintY(1)) / kHintPitch);
   if (index >= hints.moves.size()) return std::nullopt;

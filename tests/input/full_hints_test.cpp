@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -172,6 +173,80 @@ TEST_F(FullHintsTest, AClickOnAnEntrySelectsIt) {
   Click(layout::kHintX + 20, layout::kMoveCountY + 5);
   EXPECT_EQ(s.FullHints.selected, 7u);
   EXPECT_FALSE(s.FullHints.on_board);
+}
+
+// The computer's word placed, the column shows the moves of the new
+// position before the placement's pause begins, the computer's word no
+// longer among them; the board keeps the computer's word through the pause,
+// and once the player is to move the first move is drawn on it, no Tab
+// needed. After a pass and after a word of the player's alike.
+TEST_F(FullHintsTest, TheHintsFollowTheComputersWordAtOnce) {
+  struct Case {
+    const char* name;
+    std::function<void()> move;
+  };
+  const std::vector<Case> cases = {
+      {"a pass", [&] { Key(VkSpace); }}, {"a word", [&] { PlayWord(3, 3, "В"_cp, "3343"); }},  // ВА
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartGame("БАЛДА"_cp);  // a new game keeps the full hints shown
+    s.PauseCalibration = 2;
+    if (!s.FullHints.shown) Char(kCtrlF);
+    const std::vector<Move> before = s.FullHints.moves;
+    hp.canvas.ClearOps();
+    c.move();
+    ASSERT_EQ(s.ComputerWords.Used(), 1u);
+    auto holds_played = [&](const std::vector<Move>& moves) {
+      return std::any_of(moves.begin(), moves.end(),
+                         [&](const Move& move) { return move.word == s.ComputerWords[1]; });
+    };
+    EXPECT_TRUE(holds_played(before));
+    EXPECT_FALSE(holds_played(s.FullHints.moves));
+    ASSERT_GT(s.FullHints.moves.size(), 0u);
+
+    // The placement's new letter, then the first probe of its pause.
+    const auto& ops = hp.canvas.Ops();
+    const int new_x = layout::CellX(s, s.MarkCol);
+    const int new_y = layout::CellY(s, s.MarkRow);
+    auto on_board = [&](const RecordingCanvas::Op& op) {
+      return op.x0 <= layout::CellX(s, 6) && op.y0 <= layout::CellY(s, 6);
+    };
+    std::size_t placed = 0;
+    while (placed < ops.size() && !(ops[placed].x0 == new_x && ops[placed].y0 == new_y &&
+                                    ops[placed].brush == colors::kPurple)) {
+      ++placed;
+    }
+    ASSERT_LT(placed, ops.size());
+    std::size_t pause = placed;
+    while (pause < ops.size() && ops[pause].text != "*") ++pause;
+    ASSERT_LT(pause, ops.size());
+
+    std::vector<std::string> column;
+    for (std::size_t i = placed; i < pause; ++i) {
+      if (ops[i].kind == RecordingCanvas::OpKind::kText && ops[i].x0 == layout::kHintX) {
+        column.push_back(ops[i].text);
+      }
+    }
+    const std::size_t lines = std::min<std::size_t>(s.FullHints.moves.size(), 21);
+    ASSERT_EQ(column.size(), lines);
+    for (std::size_t i = 0; i < lines; ++i) EXPECT_EQ(column[i], s.FullHints.moves[i].word);
+
+    // From the hand-over (after the waiting lines' pause) until the
+    // placement's pause is over no full hint is drawn on the board: the only
+    // new letter there is the computer's.
+    std::size_t handed_over = 0;
+    while (handed_over < ops.size() && ops[handed_over].text != "*") ++handed_over;
+    std::size_t after_pause = pause;
+    while (after_pause < ops.size() && ops[after_pause].text == "*") ++after_pause;
+    for (std::size_t i = handed_over; i < after_pause; ++i) {
+      if (ops[i].brush != colors::kPurple || !on_board(ops[i])) continue;
+      EXPECT_TRUE(ops[i].x0 == new_x && ops[i].y0 == new_y) << ops[i].x0 << ", " << ops[i].y0;
+    }
+    EXPECT_EQ(s.FullHints.selected, 0u);
+    EXPECT_TRUE(s.FullHints.on_board);
+    ExpectMoveOnBoard(Selected());
+  }
 }
 
 // The moves are worked out where the position changes, never where they
