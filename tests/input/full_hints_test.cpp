@@ -301,7 +301,7 @@ TEST_F(FullHintsTest, ANewGameKeepsTheFrameAndCountsNoMovesBeforeTheStartWord) {
     if (op.kind != RecordingCanvas::OpKind::kRectangle) continue;
     if (op.x0 == 0 && op.y0 == 0) cleared = true;
     if (cleared && op.x0 == layout::kHintFrameLeft && op.y0 == layout::kHintFrameTop &&
-        op.x1 == layout::kHintFrameRight && op.y1 == layout::kHintFrameBottom) {
+        op.x1 == layout::kMoveHintFrameRight && op.y1 == layout::kHintFrameBottom) {
       framed = op.pen == colors::kWhite;
     }
   }
