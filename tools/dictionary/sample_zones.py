@@ -25,8 +25,8 @@ import argparse
 import random
 import sys
 
-import hunspell
-from zones import computer_zones, read_list
+from vortadict import hunspell
+from vortadict.zones import computer_zones, read_list
 
 SEED = 13
 SAMPLE = 200
