@@ -109,8 +109,9 @@ def run(args, log):
         % (len(result.marks.playable), len(marks), play))
     report(result, previous, log, args.full)
     if notice_path:
-        write(notice_path, notice.text("It holds %d words." % len(result.lines))
-              .encode("utf-8"))
+        text = notice.text("It holds %d words." % len(result.lines),
+                           "It holds %d words." % len(result.marks.playable))
+        write(notice_path, text.encode("utf-8"))
         log("notice -> %s" % notice_path)
 
 

@@ -27,7 +27,7 @@ def indent(text):
     return "\n".join(("    " + line).rstrip() for line in text.splitlines())
 
 
-def text(counts_line):
+def text(counts_line, play_line):
     """The notice, with the licenses as Debian's copyright files give them."""
     ru = copyright_stanza(read_text(inputs.HUNSPELL_COPYRIGHT),
                           "dictionaries/ru_RU/*")
@@ -41,7 +41,7 @@ def text(counts_line):
         mueller_version=inputs.MUELLER_VERSION,
         fortunes_version=inputs.FORTUNES_VERSION,
         wikdict_version=inputs.WIKDICT_VERSION,
-        counts=counts_line,
+        counts=counts_line, play=play_line,
         ru_copyright=indent(ru),
         fortunes_copyright=indent(fortunes),
         mueller_license=indent(mueller_license))
@@ -95,11 +95,11 @@ three reviewed lists (tools/dictionary/): everyday nouns of today that the
 sources lack, OpenCorpora nouns no second source spells that a reading
 found everyday, and things usually named in the plural; names,
 places, abbreviations and words born of them, archaic, erroneous and
-slang forms, offensive words, plurals of listed singulars, adjectives in
-the plural, three-letter words few players know and a reviewed list of
-clipped words and case forms were left out.  Ё was written as Е, all
-letters as capitals, each word once, in Windows-1251 with CR LF line
-ends.  {counts}
+slang forms, offensive and vulgar words and slurs, plurals of listed
+singulars, adjectives in the plural, three-letter words few players know
+and a reviewed list of clipped words and case forms were left out.  Ё was
+written as Е, all letters as capitals, each word once, in Windows-1251
+with CR LF line ends.  {counts}
 
 A reviewed list of the words of two to five letters that players know
 (tools/dictionary/known_words.txt) decides which words stand where the
@@ -110,7 +110,15 @@ OpenCorpora's annotated corpus (the word list of the P(t|w) table in az),
 and in the Russian text of the Mueller English-Russian dictionary, Debian
 package mueller7-dict, version {mueller_version}
 (/usr/share/dictd/mueller7.dict.dz).  These texts were used only to order
-the words; no text of them is contained in VORTAD.TXT.
+and mark the words; no text of them is contained in VORTAD.TXT or
+VORTAD.PLAY.
+
+VORTAD.PLAY, shipped beside it under the same terms, lists the words of
+VORTAD.TXT the computer may play, in its order: the known words of two to
+five letters, and longer words that a reviewed list of everyday words
+holds or that the sources above give often enough (counts in the fortunes,
+in the corpus and in mueller7, and the WikDict dictionaries that list
+them).  {play}
 
 License of the ru_RU word list, as given in
 /usr/share/doc/hunspell-ru/copyright:
