@@ -26,7 +26,7 @@ SERVICE_WORKER = "sw.js"
 PROGRAM_FILES = ["vorta.js", "vorta.wasm"]
 FONT_NAME = "Vorta Mono"
 FONT_FILE = "VortaMono.woff2"
-COMPRESSED_SUFFIXES = {".html", ".js", ".wasm", ".TXT", ".txt", ".webmanifest"}
+COMPRESSED_SUFFIXES = {".html", ".js", ".wasm", ".TXT", ".PLAY", ".txt", ".webmanifest"}
 
 
 def windows_1251_characters():
@@ -158,6 +158,7 @@ def main():
     for name in PAGE_FILES + modules:
         shutil.copyfile(args.page / name, out / name)
     shutil.copyfile(args.dictionary, out / "VORTAD.TXT")
+    shutil.copyfile(args.dictionary.with_suffix(".PLAY"), out / "VORTAD.PLAY")
     shutil.copyfile(args.dictionary_notice, out / "VORTAD.NOTICE.txt")
     font = out / FONT_FILE
     if not font.exists() or font.stat().st_mtime < Path(__file__).stat().st_mtime:
