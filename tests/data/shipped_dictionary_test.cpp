@@ -283,7 +283,9 @@ TEST(ShippedDictionaryTest, PlayMarksFollowTheListAndCoverTheComputersZones) {
     const bool beginner = mark.ends_with(" *");
     const std::string word = beginner ? mark.substr(0, mark.size() - 2) : mark;
     ASSERT_TRUE(IsCapitalWord(word)) << Cp1251ToUtf8(mark);
-    if (beginner) EXPECT_LE(word.size(), 5u) << Cp1251ToUtf8(word);
+    if (beginner) {
+      EXPECT_LE(word.size(), 5u) << Cp1251ToUtf8(word);
+    }
     while (next < lines.size() && lines[next] != word) ++next;
     ASSERT_LT(next, lines.size()) << Cp1251ToUtf8(word) << " not in the list, or out of its order";
     ++next;
@@ -295,7 +297,9 @@ TEST(ShippedDictionaryTest, PlayMarksFollowTheListAndCoverTheComputersZones) {
     const bool scanned = (size == 2 && n <= kTwoLetterScan) || size == 3 ||
                          (size == 4 && n <= kFourLetterScan) ||
                          (size == 5 && n <= kFiveLetterScan);
-    if (scanned) EXPECT_TRUE(playable.contains(lines[n - 1])) << "line " << n;
+    if (scanned) {
+      EXPECT_TRUE(playable.contains(lines[n - 1])) << "line " << n;
+    }
   }
   for (const std::string_view w : {"ТЕЛЕФОН"_cp, "КОМПЬЮТЕР"_cp, "ХОЛОДИЛЬНИК"_cp, "ВЕЛОСИПЕД"_cp,
                                    "БАБУШКА"_cp, "СМАРТФОН"_cp})
