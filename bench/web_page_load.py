@@ -48,7 +48,7 @@ def visit(url, server_log):
         end = time.monotonic() + 60
         while intro is None and time.monotonic() < end:
             line, now = driver.execute_script(
-                "return [window.vortaTest ? vortaTest.text(33, 462, 26) + vortaTest.text(33, 440, 26)"
+                "return [window.vortaTest ? vortaTest.text(33, 462, 26, 11) + vortaTest.text(33, 440, 26, 11)"
                 " : '', performance.now()]")
             if first_paint is None and PLEASE_WAIT in line:
                 first_paint = now

@@ -9,6 +9,7 @@ set(VORTA_GAMES_DIR games CACHE STRING "Folder of the game under the install pre
 install(TARGETS vorta vorta-hints RUNTIME DESTINATION ${VORTA_GAMES_DIR})
 install(FILES
   ${PROJECT_SOURCE_DIR}/data/VORTAD.TXT
+  ${PROJECT_SOURCE_DIR}/data/VORTAD.PLAY
   ${PROJECT_SOURCE_DIR}/data/VORTAD.NOTICE.txt
   DESTINATION ${VORTA_DATA_DIR})
 install(FILES ${PROJECT_SOURCE_DIR}/src/platform/qt/vorta.png

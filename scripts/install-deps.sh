@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev
   fonts-liberation2 fontconfig
   libgtest-dev libgmock-dev libbenchmark-dev
-  python3 hunspell-ru mueller7-dict fortunes-ru
+  python3 python3-pytest hunspell-ru mueller7-dict fortunes-ru
   dict-freedict-deu-rus dict-freedict-ell-rus dict-freedict-fra-rus
   dict-freedict-ita-rus dict-freedict-nld-rus dict-freedict-pol-rus
   dict-freedict-swe-rus

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -17,13 +18,14 @@
 #include "platform/qt/qt_system.h"
 #include "platform/qt/qt_window.h"
 #include "platform/qt/signal_close.h"
+#include "platform/qt/toolkit_start.h"
 #include "platform/qt/window_size_file.h"
 
 int main(int argc, char* argv[]) {
-  // Before the toolkit starts: --help, --version and the own words' options
-  // need no display.
-  const vorta::CommandLine command_line =
-      vorta::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  // Before the toolkit starts: every option is checked, and --help, --version
+  // and the own words' options need no display.
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const vorta::CommandLine command_line = vorta::ParseCommandLine(args);
   const vorta::DictionaryPlaces places = vorta::PlacesOfThisProcess();
   const std::string own_words_file = vorta::OwnWordsFile(places);
   switch (command_line.action) {
@@ -38,6 +40,13 @@ int main(int argc, char* argv[]) {
       return vorta::kExitUsage;
     case vorta::CommandLine::Action::kPlay: break;
   }
+  if (!command_line.position.empty()) {
+    const std::string fault = vorta::PositionFault(command_line.position, command_line.played);
+    if (!fault.empty()) {
+      std::cerr << "vorta: " << fault << "\n";
+      return vorta::kExitUsage;
+    }
+  }
   const vorta::DictionaryChoice dictionary =
       vorta::ChooseDictionary(command_line.dictionary, places);
   for (const std::string& line : vorta::DictionaryMessages(dictionary)) std::cerr << line << "\n";
@@ -49,7 +58,13 @@ int main(int argc, char* argv[]) {
   vorta::UserWords own_words;
   vorta::ReadOwnWords(own_words_file, own_words, std::cerr);
 
-  QApplication app(argc, argv);
+  if (const std::string missing =
+          vorta::MissingDisplay(args, vorta::DisplayEnvironmentOfThisProcess());
+      !missing.empty()) {
+    std::cerr << "vorta: " << missing << "\n";
+    return vorta::kExitUsage;
+  }
+  const std::unique_ptr<QApplication> app = vorta::StartToolkit(argc, argv, vorta::kExitUsage);
   QApplication::setApplicationName(QStringLiteral("Vorta"));
   QApplication::setApplicationVersion(QStringLiteral(VORTA_VERSION));
   QApplication::setDesktopFileName(QStringLiteral("vorta"));  // the installed desktop entry
@@ -57,9 +72,8 @@ int main(int argc, char* argv[]) {
 
   vorta::QtWindow window;
   const QString size_file = vorta::WindowSizeFilePath();
-  const std::optional<QSize> kept_size = vorta::LoadWindowSize(size_file);
+  const std::optional<QSize> kept_size = vorta::LoadWindowSize(size_file, window.Bounds());
   if (kept_size) window.StartAtSize(*kept_size);
-  const QSize opened_at = window.ChosenSize();
   vorta::QtSystem system([&window] { window.Terminate(); });
   system.SetClockHook([&window] { window.Canvas().KeepAlive(); });
   window.SetOnLeaving([&system] { system.Leave(); });
@@ -85,11 +99,13 @@ int main(int argc, char* argv[]) {
   } else if (command_line.two_players) {
     vorta::SwitchTwoPlayers(form.State(), platform);
   }
-  window.show();
+  window.ShowWithinScreen();
   const int status = QApplication::exec();
   // Gone from the screen before anything is torn down.
   window.hide();
   // Kept only when the player chose another size.
-  if (window.ChosenSize() != opened_at) vorta::SaveWindowSize(size_file, window.ChosenSize());
+  if (window.ChosenSize() != window.OpenedAt()) {
+    vorta::SaveWindowSize(size_file, window.ChosenSize());
+  }
   return status;
 }

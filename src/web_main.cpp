@@ -3,6 +3,8 @@
 // could not be loaded the game starts without one, as the desktop program
 // does, and the page says so.
 
+#include <cctype>
+#include <cstdint>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -12,8 +14,30 @@
 #include "dictionary/user_words.h"
 #include "form/game_form.h"
 #include "platform/platform.h"
+#include "platform/web/web_storage.h"
 #include "platform/web/web_system.h"
 #include "platform/web/web_window.h"
+#include "state/letter_table.h"
+
+namespace {
+
+// The start-word box shows each Latin key as the Russian letter the game
+// reads from it (its place in the ЙЦУКЕН layout), small for a small Latin
+// letter and for the unshifted punctuation keys, as typed in that layout.
+void ShowLatinKeysAsLetters(vorta::WebEditBox& edit) {
+  constexpr char kSmallOffset = 0x20;  // а..я after А..Я in Windows-1251
+  std::string latin;
+  std::string russian;
+  for (int c = 0x21; c < 0x7F; ++c) {
+    const char capital = vorta::LetterTable(static_cast<char>(c));
+    if (capital == 0) continue;
+    latin += static_cast<char>(c);
+    russian += std::isupper(c) ? capital : static_cast<char>(capital + kSmallOffset);
+  }
+  edit.ShowTypedAs(latin, russian);
+}
+
+}  // namespace
 
 int main() {
   const vorta::DictionaryChoice dictionary =
@@ -21,6 +45,7 @@ int main() {
   for (const std::string& line : vorta::DictionaryMessages(dictionary)) std::cerr << line << "\n";
 
   vorta::WebWindow window;
+  ShowLatinKeysAsLetters(window.Edit());
   vorta::WebSystem system([&window] { window.Terminate(); });
   system.SetClockHook([&window] { window.Canvas().KeepAlive(); });
   vorta::Platform platform{window.Canvas(), window.Edit(), system};
@@ -28,8 +53,16 @@ int main() {
   form.State().DictionaryName = dictionary.file;
   form.State().DictionaryMissing = !dictionary.found;
   form.State().InBrowser = true;
-  // The page keeps this folder in the browser's storage.
-  vorta::ReadOwnWords("/own/vorta/words.txt", form.State().OwnWords, std::cerr);
+  vorta::UserWords& own_words = form.State().OwnWords;
+  vorta::ReadOwnWords(vorta::web_storage::OwnWordsFile(), own_words, std::cerr);
+  // The own words change only when the program writes them (Ctrl+A): the
+  // page then saves them to the browser's storage.
+  std::uint64_t own_words_seen = own_words.Version();
+  window.SetAfterEvent([&] {
+    if (own_words.Version() == own_words_seen) return;
+    own_words_seen = own_words.Version();
+    vorta::web_storage::OwnWordsWritten();
+  });
   window.SetEvents(form);
 
   window.Create();

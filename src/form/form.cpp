@@ -2,6 +2,7 @@
 
 #include "game/new_game.h"
 #include "platform/color.h"
+#include "state/level.h"
 
 namespace vorta {
 
@@ -19,7 +20,7 @@ void FormCreate(GameState& s, Platform& p) {
 
   s.BoardTop = -1;
   s.BoardLeft = 3;
-  s.LevelText = "5";
+  s.LevelText = LevelTextOf(kNewGameLevel);
 
   ClearBoard(s, p);
   NewGame(s, p);

@@ -7,6 +7,7 @@
 #include "search/moves/move_hints.h"
 #include "state/cp1251_literal.h"
 #include "state/letter_table.h"
+#include "state/level.h"
 #include "state/move_entry.h"
 
 namespace vorta {
@@ -53,12 +54,11 @@ void NewGame(GameState& s, Platform& p) {
   s.PlayerWordCount = 0;
   s.UnknownWord.clear();
 
-  s.MouseLetter = "0";
+  s.MouseLetter = std::string("0");  // = "0" meets a false -Wrestrict of GCC 12
   s.PanelRedraw = true;
   s.InputEnabled = true;
 
-  s.LevelText = "5";
-  s.WordLength = 5;
+  SetLevel(s, kNewGameLevel);
 
   DropMoveInProgress(s);
 

@@ -18,8 +18,9 @@ bool IsCapital(char c) {
   return byte >= 0xC0 && byte <= 0xDF;
 }
 
-std::string PositionFault(const GameState& s, std::string_view cells,
-                          const std::vector<std::string>& played) {
+}  // namespace
+
+std::string PositionFault(std::string_view cells, const std::vector<std::string>& played) {
   if (cells.size() != kCells) {
     return "board: " + std::to_string(cells.size()) + " cells, expected 25";
   }
@@ -33,18 +34,17 @@ std::string PositionFault(const GameState& s, std::string_view cells,
   // Each later word fills an empty cell, and the first side has the more
   // of the words given.
   const auto empty = static_cast<std::size_t>(std::count(cells.begin(), cells.end(), kEmpty));
-  if ((played.size() + 1) / 2 + empty > s.PlayerWords.kCapacity) {
+  constexpr std::size_t kSideWords = decltype(GameState::PlayerWords)::kCapacity;
+  if ((played.size() + 1) / 2 + empty > kSideWords) {
     return std::to_string(played.size()) + " played words and " + std::to_string(empty) +
-           " empty cells: more than a side's " + std::to_string(s.PlayerWords.kCapacity) + " words";
+           " empty cells: more than a side's " + std::to_string(kSideWords) + " words";
   }
   return {};
 }
 
-}  // namespace
-
 std::string OpenPosition(GameState& s, Platform& p, std::string_view cells,
                          const std::string& start_word, const std::vector<std::string>& played) {
-  if (std::string fault = PositionFault(s, cells, played); !fault.empty()) return fault;
+  if (std::string fault = PositionFault(cells, played); !fault.empty()) return fault;
 
   p.edit.Hide();
   for (int r = 2; r <= 6; ++r) {

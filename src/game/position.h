@@ -20,4 +20,8 @@ namespace vorta {
 std::string OpenPosition(GameState& s, Platform& p, std::string_view cells,
                          const std::string& start_word, const std::vector<std::string>& played);
 
+// What OpenPosition would refuse the position for; empty when it is fit.
+// The command line is checked with it before any window opens.
+std::string PositionFault(std::string_view cells, const std::vector<std::string>& played);
+
 }  // namespace vorta

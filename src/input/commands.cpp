@@ -9,9 +9,11 @@
 #include "platform/cp1251.h"
 #include "screen/board_view.h"
 #include "screen/hint_column.h"
+#include "screen/move_hint_column.h"
 #include "screen/panel.h"
 #include "screen/pause.h"
 #include "search/moves/move_hints.h"
+#include "state/level.h"
 #include "state/move_entry.h"
 #include "state/status_texts.h"
 
@@ -41,13 +43,7 @@ void RestartGame(GameState& s, Platform& p, double pause_divisor) {
 }
 
 void ToggleLevel(GameState& s, Canvas& canvas) {
-  if (s.LevelText == "5") {
-    s.LevelText = "4";
-    s.WordLength = 4;
-  } else {
-    s.LevelText = "5";
-    s.WordLength = 5;
-  }
+  SetLevel(s, NextLevel(LevelNumber(s)));
   RedrawWithPanel(s, canvas);
 }
 
@@ -65,7 +61,10 @@ void ToggleFullHints(GameState& s, Canvas& canvas) {
   MoveHints& hints = s.FullHints;
   hints.shown = !hints.shown;
   hints.on_board = false;
-  if (!hints.shown) return DrawHintColumn(s, canvas);
+  if (!hints.shown) {
+    ClearMoveHintMargin(canvas);
+    return DrawHintColumn(s, canvas);
+  }
   RefreshMoveHints(s, hints);
   hints.changed = true;
   hints.on_board = !hints.moves.empty();

@@ -10,14 +10,6 @@
 namespace vorta {
 namespace {
 
-constexpr char kCtrlN = 14;
-constexpr char kCtrlL = 12;
-constexpr char kCtrlS = 19;
-constexpr char kCtrlF = 6;
-constexpr char kCtrlD = 4;
-constexpr char kCtrlA = 1;
-constexpr char kBackSpace = 8;
-
 int CommandOfKey(int key) {
   switch (key) {
     case VkReturn: return CmdEnter;

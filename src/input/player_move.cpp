@@ -7,6 +7,7 @@
 #include "screen/panel.h"
 #include "screen/pause.h"
 #include "search/moves/move_hints.h"
+#include "state/cell_path.h"
 #include "state/cp1251_literal.h"
 #include "state/move_entry.h"
 #include "state/move_history.h"
@@ -22,10 +23,6 @@ namespace {
 constexpr double kStepPause = 8;
 
 bool Tracing(const GameState& s) { return s.LetterPlaced == 1; }
-
-std::string CellDigits(int row, int col) {
-  return {static_cast<char>('0' + row), static_cast<char>('0' + col)};
-}
 
 void ShowPlacingHelp(GameState& s, Canvas& canvas) {
   SetPlacingHelp(s);

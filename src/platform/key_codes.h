@@ -34,4 +34,20 @@ enum VirtualKey : int {
   VkShiftTab = 0x109,
 };
 
+// Key-press characters. A letter key with Ctrl types the control character
+// of its place in the Latin alphabet, whatever the layout (Ctrl+A is 1).
+constexpr char CtrlCharOfLetterKey(char latin_capital) {
+  return static_cast<char>(latin_capital - 'A' + 1);
+}
+
+// The game's commands among them.
+inline constexpr char kCtrlA = CtrlCharOfLetterKey('A');  // the unknown word to the own words
+inline constexpr char kCtrlD = CtrlCharOfLetterKey('D');  // two players
+inline constexpr char kCtrlF = CtrlCharOfLetterKey('F');  // the full hints
+inline constexpr char kCtrlL = CtrlCharOfLetterKey('L');  // level
+inline constexpr char kCtrlN = CtrlCharOfLetterKey('N');  // new game
+inline constexpr char kCtrlS = CtrlCharOfLetterKey('S');  // sound
+// BackSpace's own character, which Ctrl+H types too: the take-back.
+inline constexpr char kBackSpace = CtrlCharOfLetterKey('H');
+
 }  // namespace vorta

@@ -8,7 +8,9 @@
 #include "screen/move_hint_column.h"
 #include "screen/panel.h"
 #include "screen/screen_layout.h"
+#include "state/cell_path.h"
 #include "state/cp1251_literal.h"
+#include "state/hint_list.h"
 #include "state/status_texts.h"
 
 namespace vorta {
@@ -26,21 +28,12 @@ bool SameCell(int row_a, int col_a, int row_b, int col_b) {
   return row_a == row_b && col_a == col_b;
 }
 
-// True when (row, col) is one of the two-digit cells of the traced path.
-bool OnTracedPath(const GameState& s, int row, int col) {
-  const std::string& path = s.TracedPath;
-  for (std::size_t i = 0; i + 1 < path.size(); i += 2) {
-    if (path[i] - '0' == row && path[i + 1] - '0' == col) return true;
-  }
-  return false;
-}
-
 bool CursorOnNewLetter(const GameState& s) {
   return SameCell(s.CursorRow, s.CursorCol, s.NewRow, s.NewCol);
 }
 
 bool CursorOnTracedPath(const GameState& s) {
-  return s.LetterPlaced == 1 && OnTracedPath(s, s.CursorRow, s.CursorCol);
+  return s.LetterPlaced == 1 && PathHolds(s.TracedPath, s.CursorRow, s.CursorCol);
 }
 
 // Draws one inner cell with the current colours; other cells are never drawn.
@@ -103,7 +96,7 @@ void DrawCursorFirst(GameState& s, Canvas& canvas) {
 void DrawTracedPath(GameState& s, Canvas& canvas) {
   for (int r = kFirstInner; r <= kLastInner; ++r) {
     for (int c = kFirstInner; c <= kLastInner; ++c) {
-      if (!OnTracedPath(s, r, c)) continue;
+      if (!PathHolds(s.TracedPath, r, c)) continue;
       canvas.SetFontColor(colors::kYellow);
       if (SameCell(r, c, s.NewRow, s.NewCol)) {
         canvas.SetBrushColor(colors::kPurple);
@@ -140,9 +133,8 @@ void DrawSelectedMove(const GameState& s, Canvas& canvas) {
   if (hints.selected >= hints.moves.size()) return;
   const Move& move = hints.moves[hints.selected];
   canvas.SetFontColor(colors::kYellow);
-  for (std::size_t i = 0; i < move.word.size() && 2 * i + 1 < move.path.size(); ++i) {
-    const int r = move.path[2 * i] - '0';
-    const int c = move.path[2 * i + 1] - '0';
+  for (std::size_t i = 0; i < move.word.size() && i < PathLength(move.path); ++i) {
+    const auto [r, c] = PathCellAt(move.path, i);
     if (!BoardGrid::IsInner(r, c)) continue;
     canvas.SetBrushColor(SameCell(r, c, move.row, move.col) ? colors::kPurple : colors::kMaroon);
     canvas.TextOut(CellX(s, c), CellY(s, r), std::string(1, move.word[i]));
@@ -188,14 +180,12 @@ void DrawBoard(GameState& s, Canvas& canvas) {
 
   const bool rebuilt = s.HintsSorted == 0;
   if (rebuilt) {
-    RebuildHintColumn(s, canvas);
+    RebuildHintList(s);
+    DrawComputerHints(s, canvas);
     s.HintsSorted = 1;
   }
   // The rebuild drew the computer's hints over the full ones.
-  if (s.FullHints.shown && (rebuilt || s.FullHints.changed)) {
-    DrawMoveHintColumn(s, canvas);
-    s.FullHints.changed = false;
-  }
+  DrawMoveHintsIfDue(s, canvas, rebuilt);
 
   DrawWordColumns(s, canvas);
   DrawBoardRows(s, canvas);
@@ -203,7 +193,8 @@ void DrawBoard(GameState& s, Canvas& canvas) {
   DrawCursorFirst(s, canvas);
   if (s.InputEnabled && s.LetterPlaced == 1) DrawTracedPath(s, canvas);
   if (s.InputEnabled) DrawCursorAgain(s, canvas);
-  if (s.FullHints.shown && s.FullHints.on_board) DrawSelectedMove(s, canvas);
+  // While the computer moves the board shows its word, not a full hint.
+  if (s.InputEnabled && s.FullHints.shown && s.FullHints.on_board) DrawSelectedMove(s, canvas);
 
   SetWhiteOnNavy(canvas);
   if (s.PanelRedraw) DrawPanel(s, canvas);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/text_metrics.h"
 #include "screen/hint_column.h"
 #include "screen/screen_layout.h"
 #include "state/cp1251_literal.h"
@@ -13,17 +14,24 @@ namespace {
 
 using namespace layout;
 
-bool FitsAtScreenFont(const std::string& word) {
-  return kHintX + static_cast<int>(word.size()) * kCellWidth <= kHintFrameRight;
+constexpr int kLongCellWidth = CellSizeForPoints(kHintLongFontSize).width;
+constexpr std::size_t kLongLetters = (kMoveHintTextEnd - kHintLongX) / kLongCellWidth;
+
+bool Fits(int x, std::size_t letters, int cell_width) {
+  return x + static_cast<int>(letters) * cell_width <= kMoveHintTextEnd;
 }
 
 void DrawMoveWord(Canvas& canvas, int line, const std::string& word) {
-  if (FitsAtScreenFont(word)) {
+  if (Fits(kHintX, word.size(), kCellWidth)) {
     canvas.TextOut(kHintX, HintY(line), word);
     return;
   }
   canvas.SetFontSize(kHintLongFontSize);
-  canvas.TextOut(kHintLongX, HintY(line), word);
+  if (Fits(kHintLongX, word.size(), kLongCellWidth)) {
+    canvas.TextOut(kHintLongX, HintY(line), word);
+  } else {
+    canvas.TextOut(kHintLongX, HintY(line), word.substr(0, kLongLetters - 1) + kCutMark);
+  }
   canvas.SetFontSize(kFontSize);
 }
 
@@ -38,10 +46,25 @@ void DrawCaption(Canvas& canvas, int y, const std::string& text) {
   canvas.TextOut(x, y, text);
 }
 
+// A board waiting for its start word has no position whose moves to count.
+bool HoldsAnyLetter(const BoardGrid& board) {
+  for (int r = 2; r <= 6; ++r) {
+    for (int c = 2; c <= 6; ++c) {
+      if (board.HoldsLetter(r, c)) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 void DrawMoveHintColumn(const GameState& s, Canvas& canvas) {
-  DrawHintFrame(canvas);
+  // White even when drawn within a clear to navy (a new game): the pen that
+  // routine leaves is kept for what follows.
+  const Color pen = canvas.PenColor();
+  canvas.SetPenColor(colors::kWhite);
+  DrawHintFrame(canvas, kMoveHintFrameRight);
+  canvas.SetPenColor(pen);
   const MoveHints& hints = s.FullHints;
   const std::size_t end = std::min(hints.moves.size(), hints.top + kMoveHintLines);
   for (std::size_t i = hints.top; i < end; ++i) {
@@ -56,7 +79,7 @@ void DrawMoveHintColumn(const GameState& s, Canvas& canvas) {
       canvas.SetBrushColor(colors::kNavy);
     }
   }
-  DrawCaption(canvas, kMoveCountY, MoveCount(hints.moves.size()));
+  if (HoldsAnyLetter(s.Board)) DrawCaption(canvas, kMoveCountY, MoveCount(hints.moves.size()));
   if (!hints.moves.empty()) {
     const std::size_t longest = hints.moves.front().word.size();
     DrawCaption(canvas, kMoveLongestY,
@@ -64,6 +87,22 @@ void DrawMoveHintColumn(const GameState& s, Canvas& canvas) {
   }
   canvas.SetFontSize(kFontSize);
   canvas.SetFontColor(colors::kWhite);
+}
+
+void DrawMoveHintsIfDue(GameState& s, Canvas& canvas, bool drawn_over) {
+  if (!s.FullHints.shown || !(drawn_over || s.FullHints.changed)) return;
+  DrawMoveHintColumn(s, canvas);
+  s.FullHints.changed = false;
+}
+
+void ClearMoveHintMargin(Canvas& canvas) {
+  const Color pen = canvas.PenColor();
+  const Color brush = canvas.BrushColor();
+  canvas.SetPenColor(colors::kNavy);
+  canvas.SetBrushColor(colors::kNavy);
+  canvas.Rectangle(kHintFrameRight, kHintFrameTop, kMoveHintFrameRight, kHintFrameBottom);
+  canvas.SetPenColor(pen);
+  canvas.SetBrushColor(brush);
 }
 
 void SelectMoveHint(GameState& s, std::size_t index) {
@@ -86,7 +125,7 @@ void StepMoveHint(GameState& s, int step) {
 
 std::optional<std::size_t> MoveHintAt(const GameState& s, int x, int y) {
   const MoveHints& hints = s.FullHints;
-  if (!hints.shown || x <= kHintFrameLeft || x >= kHintFrameRight - 1) return std::nullopt;
+  if (!hints.shown || x <= kHintFrameLeft || x >= kMoveHintFrameRight - 1) return std::nullopt;
   if (y < HintY(1) || y >= HintY(kMoveHintLines + 1)) return std::nullopt;
   const std::size_t index = hints.top + static_cast<std::size_t>((y - HintY(1)) / kHintPitch);
   if (index >= hints.moves.size()) return std::nullopt;

@@ -84,11 +84,20 @@ inline constexpr int kHintLines = 22;
 static_assert(HintY(kHintLines) + kLineHeight < kHintFrameBottom - 1);
 static_assert(HintY(kHintLines + 1) + kLineHeight >= kHintFrameBottom - 1);
 
-// A full hint too wide for the column at the screen's font (past seven
-// letters) is drawn at the panel label's size from just inside the frame, so
-// that up to ten letters stay within it.
+// The full hints' frame reaches into the window's right margin, and a full
+// hint ends short of its border line, at every size of the window: up to
+// seven letters keep the computer's hints' place and font. A longer one is
+// drawn at the panel label's size from just inside the frame, up to eleven
+// letters; one longer still is cut to ten and a mark, while the board shows
+// the whole move.
+inline constexpr int kMoveHintFrameRight = 580;
+inline constexpr int kMoveHintTextEnd = kMoveHintFrameRight - 3;
 inline constexpr int kHintLongFontSize = 11;
 inline constexpr int kHintLongX = kHintFrameLeft + 4;
+inline constexpr char kCutMark = '\x85';  // the ellipsis in Windows-1251
+static_assert(kHintX + 7 * kCellWidth <= kMoveHintTextEnd);
+static_assert(kHintX + 8 * kCellWidth > kMoveHintTextEnd);
+static_assert(kHintLongX + 11 * CellSizeForPoints(kHintLongFontSize).width <= kMoveHintTextEnd);
 
 // The full hints: one move a line on the computer's hints' lines, then two
 // lines at the label's size at the foot of the frame, the number of moves
@@ -102,11 +111,11 @@ inline constexpr int kMoveCountY = kMoveLongestY - kMoveCountHeight;
 static_assert(HintY(kMoveHintLines) + kLineHeight <= kMoveCountY);
 static_assert(HintY(kMoveHintLines + 1) + kLineHeight > kMoveCountY);
 // The x of a caption of `length` characters at the label's size, centred
-// in the frame.
+// in the full hints' frame.
 inline constexpr int MoveCaptionX(int length) {
-  return kHintFrameLeft +
-         (kHintFrameRight - kHintFrameLeft - length * CellSizeForPoints(kMoveCountFontSize).width) /
-             2;
+  return kHintFrameLeft + (kMoveHintFrameRight - kHintFrameLeft -
+                           length * CellSizeForPoints(kMoveCountFontSize).width) /
+                              2;
 }
 
 // Screen place of board cell (row, col).

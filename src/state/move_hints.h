@@ -23,7 +23,8 @@ struct MoveHints {
   // The selected entry, and the entry on the column's first line.
   std::size_t selected = 0;
   std::size_t top = 0;
-  // The selected move is drawn over the board until the player's next input.
+  // The selected move is drawn over the board, while the player is to move,
+  // until the player's next input.
   bool on_board = false;
   // The column must be drawn again at the next board redraw.
   bool changed = false;

@@ -1,5 +1,6 @@
 #include "state/move_history.h"
 
+#include "state/level.h"
 #include "state/move_entry.h"
 
 namespace vorta {
@@ -31,7 +32,7 @@ bool UndoLastMove(GameState& s) {
   s.SideToMove = move.side;
   // A game the computer ended for want of a word left the length at two.
   s.GameOver = false;
-  s.WordLength = s.LevelText == "4" ? 4 : 5;
+  s.WordLength = LevelNumber(s);
   DropMoveInProgress(s);
   return true;
 }

@@ -1,18 +1,9 @@
 #include "state/move_rules.h"
 
-#include <cstddef>
-#include <string>
+#include "state/cell_path.h"
 
 namespace vorta {
 namespace {
-
-bool InTracedPath(const GameState& s, int row, int col) {
-  const char cell[2] = {static_cast<char>('0' + row), static_cast<char>('0' + col)};
-  for (std::size_t i = 0; i + 1 < s.TracedPath.size(); i += 2) {
-    if (s.TracedPath[i] == cell[0] && s.TracedPath[i + 1] == cell[1]) return true;
-  }
-  return false;
-}
 
 bool Neighbours(int r1, int c1, int r2, int c2) {
   return (r1 == r2 && (c1 == c2 - 1 || c1 == c2 + 1)) ||
@@ -27,15 +18,18 @@ bool CanPlaceAt(const GameState& s, int row, int col) {
 }
 
 std::optional<std::pair<int, int>> LastTracedCell(const GameState& s) {
-  const std::size_t n = s.TracedPath.size();
-  if (n < 2) return std::nullopt;
-  return std::pair{s.TracedPath[n - 2] - '0', s.TracedPath[n - 1] - '0'};
+  const std::size_t n = PathLength(s.TracedPath);
+  if (n == 0) return std::nullopt;
+  const PathCell last = PathCellAt(s.TracedPath, n - 1);
+  return std::pair{last.row, last.col};
 }
 
 bool CanTraceTo(const GameState& s, int row, int col) {
   if (!BoardGrid::IsInner(row, col) || !s.Board.HoldsLetter(row, col)) return false;
   if (const auto last = LastTracedCell(s)) {
-    if (!Neighbours(row, col, last->first, last->second) || InTracedPath(s, row, col)) return false;
+    if (!Neighbours(row, col, last->first, last->second) || PathHolds(s.TracedPath, row, col)) {
+      return false;
+    }
   }
   // The word the judge reads holds at most this many letters.
   return s.TracedCount < static_cast<int>(s.TracedLetters.kCapacity);

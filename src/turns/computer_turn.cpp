@@ -3,13 +3,16 @@
 #include <string>
 
 #include "screen/board_view.h"
+#include "screen/move_hint_column.h"
 #include "screen/panel.h"
 #include "screen/pause.h"
 #include "screen/screen_layout.h"
 #include "search/dictionary/dictionary_scan.h"
 #include "search/moves/move_hints.h"
 #include "search/pass/search_pass.h"
+#include "state/cell_path.h"
 #include "state/cp1251_literal.h"
+#include "state/level.h"
 #include "state/status_texts.h"
 #include "turns/game_end.h"
 #include "turns/progress_line.h"
@@ -49,31 +52,22 @@ void ComputerTurn(GameState& s, Platform& p) {
   s.TurnJudged = false;
   s.NewLetterTraced = false;
 
-  for (;;) {
-    if (!(s.ShorterPass && s.TurnJudged)) {
-      if (s.Command != CmdSpace) {
-        JudgeWord(s, p);
-        if (!s.WordAccepted) return;
-      }
-      s.TurnJudged = true;
-      if (s.Board.Full()) return EndGame(s, p);
-    }
+  if (s.Command != CmdSpace) {
+    JudgeWord(s, p);
+    if (!s.WordAccepted) return;
+  }
+  s.TurnJudged = true;
+  if (s.Board.Full()) return EndGame(s, p);
 
-    SearchPass(s, p);
-
-    if (s.ChosenCount != 0) break;
-    if (s.WordLength > 2) {
-      s.WordLength -= 1;
-      s.ShorterPass = true;
-      continue;
-    }
+  // The judge and the full-board test come once: the shorter passes skip them.
+  if (!RunTurnPasses(s, s.WordLength, [&] { SearchPass(s, p); })) {
     ShowStatusLines(s, p.canvas, kNoMoveLine1, kNoMoveLine2, kNoMoveLine3);
     ProbePause(s, p.canvas);
     return EndGame(s, p);
   }
 
   s.ShorterPass = false;
-  s.WordLength = s.LevelText == "5" ? 5 : 4;
+  s.WordLength = LevelNumber(s);
   Beeps(s, p, kBeepsBefore);
   PlaceComputerWord(s, p);
   Beeps(s, p, kBeepsAfter);
@@ -87,10 +81,11 @@ void PlaceComputerWord(GameState& s, Platform& p) {
   DrawBoard(s, p.canvas);
 
   Canvas& canvas = p.canvas;
-  const std::size_t cells = s.ChosenPlace.size() / 2;
+  const std::size_t cells = PathLength(s.ChosenPlace);
   for (std::size_t i = 1; i <= cells && i <= s.ChosenWord.size(); ++i) {
-    s.PathRow = s.ChosenPlace[2 * i - 2] - '0';
-    s.PathCol = s.ChosenPlace[2 * i - 1] - '0';
+    const PathCell cell = PathCellAt(s.ChosenPlace, i - 1);
+    s.PathRow = cell.row;
+    s.PathCol = cell.col;
     if (!BoardGrid::IsInner(s.PathRow, s.PathCol)) continue;  // never from a live pattern
     const char letter = s.ChosenWord[i - 1];
     canvas.SetFontColor(colors::kYellow);
@@ -108,6 +103,8 @@ void PlaceComputerWord(GameState& s, Platform& p) {
   UpdateFullHints(s);
   canvas.SetFontColor(colors::kWhite);
   canvas.SetBrushColor(colors::kNavy);
+  // The full hints of the new position show while the word does.
+  DrawMoveHintsIfDue(s, canvas);
   ProbePause(s, p.canvas, 1.5);
 }
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/cp1251.h"
+#include "state/cell_path.h"
 #include "state/cp1251_literal.h"
 #include "state/move_rules.h"
 #include "state/played_words.h"
@@ -18,9 +19,9 @@ std::string Utf8(std::string_view cp1251) { return Cp1251ToUtf8(cp1251); }
 
 std::vector<ViewCell> PathCells(std::string_view path, std::size_t letters) {
   std::vector<ViewCell> cells;
-  for (std::size_t i = 0; i + 1 < path.size() && cells.size() < letters; i += 2) {
-    const ViewCell cell{path[i] - '0', path[i + 1] - '0'};
-    if (BoardGrid::IsInner(cell.row, cell.col)) cells.push_back(cell);
+  for (std::size_t i = 0; i < PathLength(path) && cells.size() < letters; ++i) {
+    const PathCell cell = PathCellAt(path, i);
+    if (BoardGrid::IsInner(cell.row, cell.col)) cells.push_back({cell.row, cell.col});
   }
   return cells;
 }

@@ -9,6 +9,7 @@
 #include "platform/key_codes.h"
 #include "screen/board_view.h"
 #include "screen/move_hint_column.h"
+#include "state/cell_path.h"
 #include "state/letter_table.h"
 #include "state/move_rules.h"
 #include "view/player_view.h"
@@ -18,14 +19,6 @@ namespace vorta {
 namespace {
 
 namespace t = view_texts;
-
-constexpr char kCtrlN = 14;
-constexpr char kCtrlL = 12;
-constexpr char kCtrlS = 19;
-constexpr char kCtrlF = 6;
-constexpr char kCtrlD = 4;
-constexpr char kCtrlA = 1;
-constexpr char kBackSpace = 8;
 
 constexpr std::array<std::pair<std::string_view, ViewCommand>, 16> kNames = {{
     {"accept-start", ViewCommand::AcceptStart},
@@ -118,8 +111,9 @@ std::string PlayHint(GameState& s, Platform& p) {
   s.CursorCol = move.col;
   FormKeyPress(s, p, move.letter);
   if (!Tracing(s)) return {};
-  for (std::size_t i = 0; i + 1 < move.path.size() && Tracing(s); i += 2) {
-    EnterAt(s, p, move.path[i] - '0', move.path[i + 1] - '0');
+  for (std::size_t i = 0; i < PathLength(move.path) && Tracing(s); ++i) {
+    const PathCell cell = PathCellAt(move.path, i);
+    EnterAt(s, p, cell.row, cell.col);
   }
   return Submit(s, p);
 }

@@ -31,22 +31,25 @@ struct Shipped {
   std::vector<std::string> lines;  // without their CR LF
 };
 
-// Reads data/VORTAD.TXT once; splits on CR LF only, so a stray CR or LF
-// stays inside a line and is caught by the letter check.
+// Splits on CR LF only, so a stray CR or LF stays inside a line and is
+// caught by the letter check.
+Shipped ReadCrLfLines(const char* path) {
+  Shipped s;
+  std::ifstream in(path, std::ios::binary);
+  s.bytes.assign(std::istreambuf_iterator<char>(in), {});
+  std::size_t pos = 0;
+  while (pos < s.bytes.size()) {
+    std::size_t end = s.bytes.find("\r\n", pos);
+    if (end == std::string::npos) end = s.bytes.size();
+    s.lines.push_back(s.bytes.substr(pos, end - pos));
+    pos = end + 2;
+  }
+  return s;
+}
+
+// Reads data/VORTAD.TXT once.
 const Shipped& ShippedList() {
-  static const Shipped shipped = [] {
-    Shipped s;
-    std::ifstream in(VORTA_SOURCE_DIR "/data/VORTAD.TXT", std::ios::binary);
-    s.bytes.assign(std::istreambuf_iterator<char>(in), {});
-    std::size_t pos = 0;
-    while (pos < s.bytes.size()) {
-      std::size_t end = s.bytes.find("\r\n", pos);
-      if (end == std::string::npos) end = s.bytes.size();
-      s.lines.push_back(s.bytes.substr(pos, end - pos));
-      pos = end + 2;
-    }
-    return s;
-  }();
+  static const Shipped shipped = ReadCrLfLines(VORTA_SOURCE_DIR "/data/VORTAD.TXT");
   return shipped;
 }
 
@@ -197,7 +200,14 @@ TEST(ShippedDictionaryTest, LeavesOutWhatPlayersWouldReject) {
                                    "ВОЛГА"_cp,    "АЛЛАХ"_cp,   "ПЕПСИ"_cp,
                                    "ФОРД"_cp,  // names, brands
                                    "ВЫБЛЯДОК"_cp, "ЖИДОВКА"_cp, "ПАСКУДСТВО"_cp,
-                                   "ГОВНЮК"_cp}) {  // offensive, derived
+                                   "ГОВНЮК"_cp,  // offensive, derived
+                                   "ДЕРЬМО"_cp,   "ХРЕНЬ"_cp,   "ХРЕНОВИНА"_cp,
+                                   "ОТСОС"_cp,    "ПОРНУХА"_cp, "БЛЕВОТА"_cp,
+                                   "БЛЕВОТИНА"_cp, "ПОДОНОК"_cp, "ШВАЛЬ"_cp,
+                                   "СТЕРВА"_cp,   "СТЕРВОЗА"_cp, "СТЕРВЕЦ"_cp,
+                                   "ПОТАСКУХА"_cp, "ПОТАСКУШКА"_cp, "ПОТАСКУН"_cp,
+                                   "ЛАХУДРА"_cp,  "ЧУХОНЕЦ"_cp, "ЧУХОНКА"_cp,
+                                   "МАКАРОННИК"_cp}) {  // vulgar, abuse, slurs by name
     EXPECT_FALSE(ShippedWords().contains(std::string(w))) << Cp1251ToUtf8(w) << " present";
   }
 }
@@ -258,6 +268,45 @@ TEST(ShippedDictionaryTest, KnowsNearlyAllEverydayNouns) {
   std::size_t missed = 0;
   for (char c : missing) missed += c == ' ';
   EXPECT_LE(100 * missed, total) << missed << " of " << total << " unknown:" << missing;
+}
+
+// data/VORTAD.PLAY: the words the computer may play, in the list's order, a
+// word the beginner plays too followed by " *".
+TEST(ShippedDictionaryTest, PlayMarksFollowTheListAndCoverTheComputersZones) {
+  const Shipped play = ReadCrLfLines(VORTA_SOURCE_DIR "/data/VORTAD.PLAY");
+  ASSERT_FALSE(play.bytes.empty()) << "data/VORTAD.PLAY is missing or empty";
+  EXPECT_TRUE(play.bytes.ends_with("\r\n"));
+  const std::vector<std::string>& lines = ShippedList().lines;
+  std::set<std::string> playable;
+  std::size_t next = 0;  // the list's line after the last marked word
+  for (const std::string& mark : play.lines) {
+    const bool beginner = mark.ends_with(" *");
+    const std::string word = beginner ? mark.substr(0, mark.size() - 2) : mark;
+    ASSERT_TRUE(IsCapitalWord(word)) << Cp1251ToUtf8(mark);
+    if (beginner) {
+      EXPECT_LE(word.size(), 5u) << Cp1251ToUtf8(word);
+    }
+    while (next < lines.size() && lines[next] != word) ++next;
+    ASSERT_LT(next, lines.size()) << Cp1251ToUtf8(word) << " not in the list, or out of its order";
+    ++next;
+    playable.insert(word);
+  }
+  // Every word the computer's scans reach is one it may play.
+  for (std::size_t n = 1; n <= lines.size(); ++n) {
+    const std::size_t size = lines[n - 1].size();
+    const bool scanned = (size == 2 && n <= kTwoLetterScan) || size == 3 ||
+                         (size == 4 && n <= kFourLetterScan) ||
+                         (size == 5 && n <= kFiveLetterScan);
+    if (scanned) {
+      EXPECT_TRUE(playable.contains(lines[n - 1])) << "line " << n;
+    }
+  }
+  for (const std::string_view w : {"ТЕЛЕФОН"_cp, "КОМПЬЮТЕР"_cp, "ХОЛОДИЛЬНИК"_cp, "ВЕЛОСИПЕД"_cp,
+                                   "БАБУШКА"_cp, "СМАРТФОН"_cp})
+    EXPECT_TRUE(playable.contains(std::string(w))) << Cp1251ToUtf8(w) << " unmarked";
+  for (const std::string_view w : {"ЯЗ"_cp, "ЮФТЬ"_cp, "ФРАХТ"_cp, "АЦЕТОФЕНОН"_cp, "ГЕМИМОРФИТ"_cp,
+                                   "РЕОХОРД"_cp, "АРРОРУТ"_cp})
+    EXPECT_FALSE(playable.contains(std::string(w))) << Cp1251ToUtf8(w) << " marked";
 }
 
 }  // namespace

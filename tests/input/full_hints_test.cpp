@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,9 +15,6 @@ namespace vorta {
 namespace {
 
 using testing::Cp;
-
-constexpr char kCtrlF = 6;
-constexpr char kCtrlS = 19;
 
 // Start word БАЛДА; the two-letter words ending in А can each be played in
 // four or more places, so there are more moves than the column has lines.
@@ -177,6 +175,80 @@ TEST_F(FullHintsTest, AClickOnAnEntrySelectsIt) {
   EXPECT_FALSE(s.FullHints.on_board);
 }
 
+// The computer's word placed, the column shows the moves of the new
+// position before the placement's pause begins, the computer's word no
+// longer among them; the board keeps the computer's word through the pause,
+// and once the player is to move the first move is drawn on it, no Tab
+// needed. After a pass and after a word of the player's alike.
+TEST_F(FullHintsTest, TheHintsFollowTheComputersWordAtOnce) {
+  struct Case {
+    const char* name;
+    std::function<void()> move;
+  };
+  const std::vector<Case> cases = {
+      {"a pass", [&] { Key(VkSpace); }}, {"a word", [&] { PlayWord(3, 3, "В"_cp, "3343"); }},  // ВА
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartGame("БАЛДА"_cp);  // a new game keeps the full hints shown
+    s.PauseCalibration = 2;
+    if (!s.FullHints.shown) Char(kCtrlF);
+    const std::vector<Move> before = s.FullHints.moves;
+    hp.canvas.ClearOps();
+    c.move();
+    ASSERT_EQ(s.ComputerWords.Used(), 1u);
+    auto holds_played = [&](const std::vector<Move>& moves) {
+      return std::any_of(moves.begin(), moves.end(),
+                         [&](const Move& move) { return move.word == s.ComputerWords[1]; });
+    };
+    EXPECT_TRUE(holds_played(before));
+    EXPECT_FALSE(holds_played(s.FullHints.moves));
+    ASSERT_GT(s.FullHints.moves.size(), 0u);
+
+    // The placement's new letter, then the first probe of its pause.
+    const auto& ops = hp.canvas.Ops();
+    const int new_x = layout::CellX(s, s.MarkCol);
+    const int new_y = layout::CellY(s, s.MarkRow);
+    auto on_board = [&](const RecordingCanvas::Op& op) {
+      return op.x0 <= layout::CellX(s, 6) && op.y0 <= layout::CellY(s, 6);
+    };
+    std::size_t placed = 0;
+    while (placed < ops.size() && !(ops[placed].x0 == new_x && ops[placed].y0 == new_y &&
+                                    ops[placed].brush == colors::kPurple)) {
+      ++placed;
+    }
+    ASSERT_LT(placed, ops.size());
+    std::size_t pause = placed;
+    while (pause < ops.size() && ops[pause].text != "*") ++pause;
+    ASSERT_LT(pause, ops.size());
+
+    std::vector<std::string> column;
+    for (std::size_t i = placed; i < pause; ++i) {
+      if (ops[i].kind == RecordingCanvas::OpKind::kText && ops[i].x0 == layout::kHintX) {
+        column.push_back(ops[i].text);
+      }
+    }
+    const std::size_t lines = std::min<std::size_t>(s.FullHints.moves.size(), 21);
+    ASSERT_EQ(column.size(), lines);
+    for (std::size_t i = 0; i < lines; ++i) EXPECT_EQ(column[i], s.FullHints.moves[i].word);
+
+    // From the hand-over (after the waiting lines' pause) until the
+    // placement's pause is over no full hint is drawn on the board: the only
+    // new letter there is the computer's.
+    std::size_t handed_over = 0;
+    while (handed_over < ops.size() && ops[handed_over].text != "*") ++handed_over;
+    std::size_t after_pause = pause;
+    while (after_pause < ops.size() && ops[after_pause].text == "*") ++after_pause;
+    for (std::size_t i = handed_over; i < after_pause; ++i) {
+      if (ops[i].brush != colors::kPurple || !on_board(ops[i])) continue;
+      EXPECT_TRUE(ops[i].x0 == new_x && ops[i].y0 == new_y) << ops[i].x0 << ", " << ops[i].y0;
+    }
+    EXPECT_EQ(s.FullHints.selected, 0u);
+    EXPECT_TRUE(s.FullHints.on_board);
+    ExpectMoveOnBoard(Selected());
+  }
+}
+
 // The moves are worked out where the position changes, never where they
 // are drawn or selected: a new dictionary on disk shows only once the
 // position changes.
@@ -203,6 +275,47 @@ TEST_F(FullHintsTest, MovesAreWorkedOutWhereThePositionChanges) {
   EXPECT_EQ(s.FullHints.moves, fresh.moves);
   EXPECT_NE(s.FullHints.moves, before);
   EXPECT_EQ(s.FullHints.selected, 0u);
+}
+
+// A new game with the full hints on clears the window with a navy pen; the
+// column it draws again still has its white frame, and no count of moves
+// while the board waits for its start word.
+TEST_F(FullHintsTest, ANewGameKeepsTheFrameAndCountsNoMovesBeforeTheStartWord) {
+  // White text inside the column: the count and the longest length.
+  const auto captions = [&] {
+    std::vector<std::string> texts;
+    for (const auto& op : hp.canvas.Texts()) {
+      if (op.x0 > layout::kHintFrameLeft && op.font_color == colors::kWhite) {
+        texts.push_back(op.text);
+      }
+    }
+    return texts;
+  };
+  Char(kCtrlF);
+  hp.canvas.ClearOps();
+  Char(kCtrlN);
+  ASSERT_TRUE(s.FullHints.shown);
+  bool cleared = false;
+  bool framed = false;
+  for (const auto& op : hp.canvas.Ops()) {
+    if (op.kind != RecordingCanvas::OpKind::kRectangle) continue;
+    if (op.x0 == 0 && op.y0 == 0) cleared = true;
+    if (cleared && op.x0 == layout::kHintFrameLeft && op.y0 == layout::kHintFrameTop &&
+        op.x1 == layout::kMoveHintFrameRight && op.y1 == layout::kHintFrameBottom) {
+      framed = op.pen == colors::kWhite;
+    }
+  }
+  EXPECT_TRUE(cleared);
+  EXPECT_TRUE(framed) << "the column's last frame after the clear is white";
+  EXPECT_EQ(captions(), std::vector<std::string>{});
+
+  // Once the start word is in, the count is there again.
+  hp.canvas.ClearOps();
+  hp.edit.SetText(Cp("БАЛДА"_cp));
+  Edit1KeyDown(s, hp.platform, VkReturn);
+  FormPaint(s, hp.platform);
+  ASSERT_FALSE(captions().empty());
+  EXPECT_EQ(captions().front().substr(0, 3), std::to_string(s.FullHints.moves.size()) + " ");
 }
 
 }  // namespace

@@ -12,10 +12,6 @@ namespace {
 using testing::Cp;
 using InputPins = testing::InputPinsTest;
 
-constexpr char kCtrlN = 14;
-constexpr char kCtrlL = 12;
-constexpr char kCtrlS = 19;
-
 // Button centres.
 constexpr int kNewX = 50, kEscX = 115, kMiddleRowY = 186;
 

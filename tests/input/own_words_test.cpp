@@ -14,10 +14,6 @@ namespace {
 
 using testing::Cp;
 
-constexpr char kCtrlA = 1;
-constexpr char kCtrlD = 4;
-constexpr char kCtrlN = 14;
-
 std::string ReadAll(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -14,10 +14,6 @@ namespace {
 
 using testing::Cp;
 
-constexpr char kCtrlD = 4;
-constexpr char kCtrlF = 6;
-constexpr char kBackSpace = 8;
-
 std::string Padded(std::string_view text) {
   std::string line(text);
   line.resize(26, ' ');

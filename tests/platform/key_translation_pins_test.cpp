@@ -61,5 +61,30 @@ TEST(KeyTranslationPins, TabAndShiftTab) {
   }
 }
 
+// The keys that name no character type what the desktop's toolkit types
+// for them, with Ctrl too; the page's translation is held to the same.
+TEST(KeyTranslationPins, BackSpaceEnterEscAndSpaceWithAndWithoutCtrl) {
+  const struct {
+    int qt_key;
+    const char* text;
+    int code;
+    std::string plain;
+    std::string with_ctrl;
+  } cases[] = {
+      {Qt::Key_Backspace, "\b", VkBack, "\b", "\x7F"},
+      {Qt::Key_Return, "\r", VkReturn, "\r", "\n"},
+      {Qt::Key_Enter, "\r", VkReturn, "\r", "\n"},
+      {Qt::Key_Escape, "\x1B", VkEscape, "\x1B", "\x1B"},
+      {Qt::Key_Space, " ", VkSpace, " ", " "},
+  };
+  for (const auto& c : cases) {
+    const QKeyEvent plain(QEvent::KeyPress, c.qt_key, Qt::NoModifier, c.text);
+    const QKeyEvent ctrl(QEvent::KeyPress, c.qt_key, Qt::ControlModifier, c.text);
+    EXPECT_EQ(VirtualKeyFor(plain), c.code) << c.qt_key;
+    EXPECT_EQ(KeyPressCharsFor(plain), c.plain) << c.qt_key;
+    EXPECT_EQ(KeyPressCharsFor(ctrl), c.with_ctrl) << c.qt_key;
+  }
+}
+
 }  // namespace
 }  // namespace vorta

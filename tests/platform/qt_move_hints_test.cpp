@@ -4,11 +4,14 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QTest>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
 #include "platform/color.h"
 #include "qt_game_fixture.h"
+#include "screen/board_view.h"
+#include "screen/screen_layout.h"
 #include "state/cp1251_literal.h"
 
 namespace vorta {
@@ -88,6 +91,60 @@ TEST_F(QtMoveHintsTest, TheSelectedMoveIsDrawnOnTheBoardUntilTheNextKey) {
   // Shift+Tab, as the keyboard sends it, steps back.
   Key(Qt::Key_Backtab, {}, Qt::ShiftModifier);
   EXPECT_EQ(form_.State().FullHints.selected, 0u);
+}
+
+// Long full hints keep off the border of their frame at every size of the
+// window: navy lies between them and the border line. Going back to the
+// computer's hints leaves nothing of the wider frame.
+TEST_F(QtMoveHintsTest, LongWordsKeepOffTheBorderAtEverySize) {
+  for (const QString letter : {"б", "а", "л", "д", "а"}) Key(0, letter);
+  Key(Qt::Key_Return);
+  Key(Qt::Key_F, "\x06", Qt::ControlModifier);
+  ASSERT_TRUE(State().FullHints.shown);
+  GameState& s = form_.State();
+  s.FullHints.moves.clear();
+  for (const std::size_t n : {7, 11, 14, 7, 8}) {
+    const std::string word(n, "Ж"_cp[0]);
+    s.FullHints.moves.push_back(Move{word, 3, 2, word[0], "32"});
+  }
+  s.FullHints.selected = 1;  // the eleven letters on purple
+  s.FullHints.on_board = false;
+  s.FullHints.changed = true;
+  DrawBoard(s, window_.Canvas());
+
+  auto navy = [](const QImage& image, int x, int y) {
+    return (image.pixel(x, y) & 0xFFFFFFu) == colors::kNavy;
+  };
+  for (const QSize size : {QSize(592, 550), QSize(740, 688), QSize(888, 825), QSize(1036, 963)}) {
+    window_.resize(size);
+    QCoreApplication::processEvents();
+    const QImage image = window_.Canvas().Image();
+    const double r = image.width() / 592.0;
+    // The device pixels wholly inside a span of game pixels.
+    auto first = [r](int game) { return static_cast<int>(std::ceil(game * r)); };
+    auto end = [r](int game) { return static_cast<int>(std::floor(game * r)); };
+    const int right = layout::kMoveHintFrameRight;
+    for (int y = first(layout::kHintFrameTop + 1); y < end(layout::kHintFrameBottom - 1); ++y) {
+      for (int x = first(right - 3); x < end(right - 1); ++x) {
+        ASSERT_TRUE(navy(image, x, y)) << size.width() << ": " << x << ", " << y;
+      }
+      bool border = false;
+      for (int x = end(right - 1); x < first(right); ++x) border = border || !navy(image, x, y);
+      ASSERT_TRUE(border) << size.width() << ": row " << y;
+    }
+  }
+
+  Key(Qt::Key_F, "\x06", Qt::ControlModifier);
+  ASSERT_FALSE(State().FullHints.shown);
+  const QImage image = window_.Canvas().Image();
+  const double r = image.width() / 592.0;
+  for (int y = static_cast<int>(std::ceil(layout::kHintFrameTop * r));
+       y < static_cast<int>(layout::kHintFrameBottom * r); ++y) {
+    for (int x = static_cast<int>(std::ceil(layout::kHintFrameRight * r));
+         x < static_cast<int>(layout::kMoveHintFrameRight * r); ++x) {
+      ASSERT_TRUE(navy(image, x, y)) << x << ", " << y;
+    }
+  }
 }
 
 }  // namespace

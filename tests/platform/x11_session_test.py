@@ -17,6 +17,11 @@ CASE is one of:
   close-turn    WM_DELETE_WINDOW in the middle of a computer turn
   sigterm-turn  SIGTERM in the middle of a computer turn
   close-calibrating, sigint-calibrating   the same during the calibration
+  geometry      -geometry 300x200: the window no smaller than half the
+                drawing, which shows whole; Ctrl+= zooms it, and that size is
+                kept in window.conf. Then -geometry larger than the screen
+                with a window.conf too small: both brought inside, and the
+                file not rewritten, as the player chose no size
 The closing cases expect the process gone within one second, status 0.
 Exits 77 (skipped) when Xvfb or python3-xlib is missing.
 """
@@ -90,7 +95,7 @@ def start_xvfb(work):
 class Game:
     """The game's process and its window."""
 
-    def __init__(self, vorta, dictionary, name, work):
+    def __init__(self, vorta, dictionary, name, work, args=()):
         env = dict(os.environ)
         env.update(
             DISPLAY=name,
@@ -102,7 +107,7 @@ class Game:
         os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
         self.log_path = os.path.join(work, "vorta.log")
         self.process = subprocess.Popen(
-            [vorta, "--dict", dictionary],
+            [vorta, "--dict", dictionary, *args],
             cwd=work,
             env=env,
             stdout=subprocess.DEVNULL,
@@ -128,6 +133,10 @@ class Game:
                     return child
             time.sleep(0.05)
         raise Failure("the window never appeared")
+
+    def size(self):
+        geometry = self.window.get_geometry()
+        return geometry.width, geometry.height
 
     def log(self):
         with open(self.log_path) as log:
@@ -418,6 +427,61 @@ def check_close(game, how, when):
         raise Failure(f"{label} during the {when}: status {status} after {took:.2f} s")
 
 
+def check_geometry(vorta, dictionary, name, work):
+    """Two starts with -geometry outside the window's bounds."""
+    screen = display.Display(name).screen()
+    conf = os.path.join(work, "config", "vorta", "window.conf")
+    least = (296, 275)  # the drawing at half its size
+
+    game = Game(vorta, dictionary, name, work, ("-geometry", "300x200"))
+    try:
+        if game.size() != (300, 275):
+            raise Failure(f"-geometry 300x200 opened at {game.size()}, not 300 x 275")
+        # The drawing at half its size, centred: the corners of the status
+        # box and a board cell, each game pixel under its centre.
+        def at(x, y):
+            return game.pixel(2 + int((x + 0.5) / 2), int((y + 0.5) / 2))
+        game.wait_for(lambda: at(335, 516) == (255, 255, 255), "the status box drawn", 30)
+        for x, y, colour in ((16, 428, (255, 255, 255)), (16, 516, (255, 255, 255)),
+                             (335, 428, (255, 255, 255)), (67, 23, (0, 128, 128))):
+            if at(x, y) != colour:
+                raise Failure(f"at half size the game pixel {x},{y} is {at(x, y)}, not {colour}")
+        game.key("equal", control=True)
+        game.wait_for(lambda: game.size() == (444, 413), "the next zoom step, 444 x 413", 10)
+        game.ask_to_close()
+        status, _ = game.ended(10)
+    except Failure as failure:
+        raise Failure(f"{failure}; vorta said: {game.log() or 'nothing'}") from failure
+    finally:
+        game.stop()
+    with open(conf) as kept:
+        text = kept.read()
+    if status != 0 or text != "size=444x413\n":
+        raise Failure(f"after Ctrl+=: status {status}, window.conf {text!r}")
+
+    with open(conf, "w") as kept:
+        kept.write("size=100x80\n")
+    game = Game(vorta, dictionary, name, work, ("-geometry", "5000x5000"))
+    try:
+        width, height = game.size()
+        if width > screen.width_in_pixels or height > screen.height_in_pixels:
+            raise Failure(f"-geometry 5000x5000 opened at {width} x {height}, past the screen")
+        if width < least[0] or height < least[1]:
+            raise Failure(f"opened at {width} x {height}, below the least size")
+        game.ask_to_close()
+        status, _ = game.ended(10)
+        said = game.log()
+    finally:
+        game.stop()
+    with open(conf) as kept:
+        text = kept.read()
+    print(f"-geometry 5000x5000: {width} x {height}; said: {said}", flush=True)
+    if status != 0 or text != "size=100x80\n":
+        raise Failure(f"-geometry 5000x5000: status {status}, window.conf {text!r}")
+    if "window.conf holds the window size 100x80, smaller" not in said:
+        raise Failure("the too small window.conf went unsaid")
+
+
 def main():
     if len(sys.argv) != 4:
         print(__doc__, file=sys.stderr)
@@ -430,15 +494,18 @@ def main():
         "close-calibrating": lambda game, name: check_close(game, "close", "calibration"),
         "sigint-calibrating": lambda game, name: check_close(game, signal.SIGINT, "calibration"),
     }
-    if case not in cases:
+    if case not in cases and case != "geometry":
         print(f"unknown case {case}", file=sys.stderr)
         return 2
     with tempfile.TemporaryDirectory(prefix="vorta-x11-") as work:
         server, name = start_xvfb(work)
         game = None
         try:
-            game = Game(os.path.abspath(vorta), os.path.abspath(dictionary), name, work)
-            cases[case](game, name)
+            if case == "geometry":
+                check_geometry(os.path.abspath(vorta), os.path.abspath(dictionary), name, work)
+            else:
+                game = Game(os.path.abspath(vorta), os.path.abspath(dictionary), name, work)
+                cases[case](game, name)
         except Failure as failure:
             print(f"FAILED: {failure}", file=sys.stderr)
             if game is not None:

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "screen/board_view.h"
-#include "screen/hint_column.h"
 #include "screen_fixture.h"
+#include "state/hint_list.h"
 
 namespace vorta {
 namespace {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/text_metrics.h"
+#include "screen/board_view.h"
 #include "screen/screen_layout.h"
 #include "screen_fixture.h"
 
@@ -70,6 +71,80 @@ TEST(MoveHintColumnTest, WordsOfEveryLengthStayInsideTheFrame) {
   EXPECT_EQ(words, 21);
   EXPECT_EQ(captions,
             (std::vector<std::string>{std::string("28 ходов"_cp), std::string("до 10 букв"_cp)}));
+}
+
+// Long full hints end short of the border of the full hints' frame, which
+// reaches past the computer's: seven letters at the computer's hints' place
+// and font, eight to eleven at the label's size from just inside the frame,
+// longer ones cut to ten letters and a mark.
+TEST(MoveHintColumnTest, LongWordsEndShortOfTheBorder) {
+  GameState s;
+  testing::SetUpScreenState(s);
+  HeadlessPlatform hp;
+  const std::string letters(25, "Ж"_cp[0]);
+  std::vector<std::string> words;
+  for (const std::size_t n : {7, 8, 10, 11, 12, 25}) words.push_back(letters.substr(0, n));
+  SetMoves(s, words);
+
+  DrawMoveHintColumn(s, hp.canvas);
+
+  const auto& frame = hp.canvas.Ops().front();
+  ASSERT_EQ(frame.kind, RecordingCanvas::OpKind::kRectangle);
+  EXPECT_EQ(frame.x0, layout::kHintFrameLeft);
+  EXPECT_EQ(frame.x1, layout::kMoveHintFrameRight);
+  const std::string cut = letters.substr(0, 10) + '\x85';
+  struct Line {
+    int x;
+    int font_size;
+    std::string text;
+  };
+  const std::vector<Line> expected = {
+      {layout::kHintX, 14, words[0]},     {layout::kHintLongX, 11, words[1]},
+      {layout::kHintLongX, 11, words[2]}, {layout::kHintLongX, 11, words[3]},
+      {layout::kHintLongX, 11, cut},      {layout::kHintLongX, 11, cut},
+  };
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const auto drawn = hp.canvas.TextsAt(expected[i].x, layout::HintY(static_cast<int>(i) + 1));
+    ASSERT_EQ(drawn.size(), 1u) << "line " << i + 1;
+    EXPECT_EQ(drawn[0].text, expected[i].text) << "line " << i + 1;
+    EXPECT_EQ(drawn[0].font_size, expected[i].font_size) << "line " << i + 1;
+  }
+  // Two pixels at least of navy before the border line, at every window
+  // size: the drawing scales as a whole.
+  for (const auto& op : hp.canvas.Texts()) {
+    const int width = CellSizeForPoints(op.font_size).width;
+    EXPECT_GT(op.x0, layout::kHintFrameLeft) << op.text.size() << " letters";
+    EXPECT_LE(op.x0 + static_cast<int>(op.text.size()) * width, layout::kMoveHintFrameRight - 3)
+        << op.text.size() << " letters";
+  }
+}
+
+// A cut word is whole on the board: the selected move shows every letter
+// along its path.
+TEST(MoveHintColumnTest, ACutWordIsWholeOnTheBoard) {
+  GameState s;
+  testing::SetUpScreenState(s);
+  HeadlessPlatform hp;
+  const std::string word("ЖШЩЮМЖШЩЮМЖШ"_cp);
+  std::string path;
+  for (int c = 2; c <= 6; ++c) path += "4" + std::to_string(c);
+  for (int c = 6; c >= 2; --c) path += "5" + std::to_string(c);
+  path += "6263";
+  SetMoves(s, {word});
+  s.FullHints.moves[0] = Move{word, 6, 3, word.back(), path};
+  s.FullHints.on_board = true;
+  s.InputEnabled = true;
+
+  DrawBoard(s, hp.canvas);
+
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    const int r = path[2 * i] - '0';
+    const int c = path[2 * i + 1] - '0';
+    const auto* cell = hp.canvas.CellAt(layout::CellX(s, c), layout::CellY(s, r));
+    ASSERT_NE(cell, nullptr) << r << c;
+    EXPECT_EQ(cell->ch, word[i]) << r << c;
+    EXPECT_EQ(cell->brush, r == 6 && c == 3 ? colors::kPurple : colors::kMaroon) << r << c;
+  }
 }
 
 // The selection is marked yellow on purple, and the column scrolls to keep

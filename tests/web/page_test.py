@@ -24,6 +24,7 @@ PAGE = Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT / "build-web/page"
 CHROMIUM = os.environ.get("VORTA_CHROMIUM", "/usr/bin/chromium")
 DRIVER = os.environ.get("VORTA_CHROMEDRIVER", "/usr/bin/chromedriver")
 
+GRID = 11  # a character's width in the game's pixels
 NAVY, WHITE, TEAL, GREEN, YELLOW, LIME, RED = (
     0x000080, 0xFFFFFF, 0x008080, 0x008000, 0xFFFF00, 0x00FF00, 0xFF0000)
 INTRO = " Подсказщик слов для игры "
@@ -49,7 +50,7 @@ RUSSIAN_KEYS = {"б": (",", "Comma"), "а": ("f", "KeyF"), "л": ("k", "KeyK"),
 
 
 def cell_x(col):
-    return 11 * (col + 3)
+    return GRID * (col + 3)
 
 
 def cell_y(row):
@@ -120,8 +121,7 @@ class PageTest(unittest.TestCase):
         self.fail(f"timed out waiting for {what}")
 
     def text(self, x, y, length):
-        return self.js("return vortaTest.text(arguments[0], arguments[1], arguments[2])", x, y,
-                       length)
+        return self.js("return vortaTest.text(...arguments)", x, y, length, GRID)
 
     def status(self, line):
         return self.text(33, 418 + 22 * line, 26)
@@ -144,6 +144,17 @@ class PageTest(unittest.TestCase):
         # The calibration measures three to four seconds, after waiting out a
         # second ending in 7, 8 or 9.
         self.wait_for(lambda: self.status(1) == first_line, timeout=30, what="the intro")
+
+    def new_game(self):
+        """F2, and the new game's pause over: the edit box has the focus a
+        frame before the pause begins, and keys typed from then on would be
+        dropped part of the way."""
+        spans = self.js("return vortaTest.spansEnded()")
+        self.key(F2)
+        self.wait_for(lambda: self.js("return !document.getElementById('edit1').hidden"),
+                      what="a new game")
+        self.wait_for(lambda: self.js("return vortaTest.spansEnded() > arguments[0] &&"
+                                      " !vortaTest.busy()", spans), what="the pause's end")
 
     def wait_idle(self):
         """Until the game waits for the player again: no span, the placing help."""
@@ -303,9 +314,7 @@ class KeyboardGameTest(PageTest):
 
         # F2 is the new game that Ctrl+N is on the desktop; the start word in
         # the Latin layout.
-        self.key(F2)
-        self.wait_for(lambda: self.js("return !document.getElementById('edit1').hidden"),
-                      what="a new game")
+        self.new_game()
         self.type_start_word("балда", "en")
         self.assertEqual(self.text(55, 66, 5), "БАЛДА")
         self.assertEqual(self.text(242, 44, 2), "\0\0")
@@ -434,6 +443,37 @@ class OwnWordsTest(PageTest):
         self.wait_for(lambda: self.js("return !!window.vortaTest && vortaTest.started()"),
                       what="the program to start again")
         self.assertIn("ДЖ", self.own_words(), "the word kept through a reload")
+
+
+class NewGameTest(PageTest):
+    def edit_text(self):
+        return self.js("return document.getElementById('edit1').value")
+
+    def test_a_new_game_keeps_the_full_hints_frame_and_an_empty_start_word_box(self):
+        self.open()
+        self.wait_intro()
+        # Latin keys show as the Russian letters in their place, the comma's Б too.
+        self.wait_for(lambda: self.js("return document.activeElement.id === 'edit1' &&"
+                                      " !vortaTest.busy()"), what="the edit box")
+        for letter in "балда":
+            self.letter(letter, "en")
+        self.assertEqual(self.edit_text(), "балда")
+        self.key(ENTER)
+        self.wait_for(lambda: self.js("return document.getElementById('edit1').hidden"),
+                      what="the edit box to close")
+
+        inside = (471, 16, 98, 473)  # the hint column within its frame
+        self.key(("f", "KeyF", 70, "f"), CTRL)
+        self.wait_for(lambda: self.count(*inside, WHITE) > 0, what="the full hints' count")
+        self.new_game()
+        self.assertEqual(self.edit_text(), "", "the box starts empty")
+        for x, y in ((470, 200), (569, 200), (520, 15), (520, 489)):
+            self.assertEqual(self.pixel(x, y), WHITE, f"the frame at ({x}, {y})")
+        self.assertEqual(self.count(*inside, WHITE), 0, "no count before the start word")
+
+        self.type_start_word("балда", "en")
+        self.assertEqual(self.text(55, 66, 5), "БАЛДА")
+        self.wait_for(lambda: self.count(*inside, WHITE) > 0, what="the count of the new game")
 
 
 if __name__ == "__main__":

@@ -11,6 +11,13 @@
       wrong / obscure / good per zone for each list, from the reader's
       marks: lines "WORD wrong" or "WORD obscure" (or "WORD good"); every
       sampled word without a mark counts as good
+  sample_zones.py marks-blind LIST PLAY [--seed N]
+      MARKED marked and as many unmarked words of six to ten letters of the
+      list, by the marks of the words the computer may play (PLAY), as one
+      alphabetical list without the marks: what the reader marks
+  sample_zones.py marks-tally MARKS LIST PLAY [--seed N]
+      of the marked sample, the share the reader calls wrong or obscure;
+      of the unmarked, the share the reader calls good (everyday)
   sample_zones.py coverage WORDS LIST...
       how many of a reader's own words (UTF-8, any spacing) each list
       accepts, and which it does not; a plural counts apart when the list
@@ -25,8 +32,8 @@ import argparse
 import random
 import sys
 
-import hunspell
-from zones import computer_zones, read_list
+from vortadict import hunspell
+from vortadict.zones import computer_zones, read_list
 
 SEED = 13
 SAMPLE = 200
@@ -40,6 +47,10 @@ SAMPLED = {
     "five-letter before the start words": None,
 }
 MARKS = ("wrong", "obscure", "good")
+# The blind reading of the marks: words the computer may play beyond the
+# zones, up to the longest word it plays.
+MARKED = 300
+MARKED_LENGTHS = range(6, 11)
 
 
 def samples(lines, seed):
@@ -95,6 +106,33 @@ def tally(marks, lists, seed):
         print("marked but in no sample (misspelt?): " + " ".join(stray))
 
 
+def read_play(path):
+    """The words a marks file (VORTAD.PLAY) marks playable."""
+    with open(path, "rb") as f:
+        return {line.split(" ")[0]
+                for line in f.read().decode("cp1251").split("\r\n") if line}
+
+
+def marks_samples(lines, playable, seed):
+    """(marked sample, unmarked sample) of the words of six to ten letters."""
+    words = [w for w in lines if len(w) in MARKED_LENGTHS]
+    marked = [w for w in words if w in playable]
+    unmarked = [w for w in words if w not in playable]
+    rng = random.Random("%d:marks" % seed)
+    return (sorted(rng.sample(marked, min(MARKED, len(marked)))),
+            sorted(rng.sample(unmarked, min(MARKED, len(unmarked)))))
+
+
+def marks_tally(marks, lines, playable, seed):
+    marked, unmarked = marks_samples(lines, playable, seed)
+    for name, words, bad in (("marked", marked, ("wrong", "obscure")),
+                             ("unmarked", unmarked, ("good",))):
+        hit = [w for w in words if marks.get(w, "good") in bad]
+        print("%-9s %4d  %s %3d %5.1f%%: %s"
+              % (name, len(words), "/".join(bad), len(hit),
+                 100 * len(hit) / len(words) if words else 0, " ".join(hit)))
+
+
 def singular_in(word, known):
     """The listed singular of a plural the list leaves out (НАУШНИКИ:
     НАУШНИК), or None."""
@@ -148,6 +186,15 @@ def main(argv=None):
     p.add_argument("marks")
     p.add_argument("lists", nargs="+")
     p.add_argument("--seed", type=int, default=SEED)
+    p = sub.add_parser("marks-blind")
+    p.add_argument("list")
+    p.add_argument("play")
+    p.add_argument("--seed", type=int, default=SEED)
+    p = sub.add_parser("marks-tally")
+    p.add_argument("marks")
+    p.add_argument("list")
+    p.add_argument("play")
+    p.add_argument("--seed", type=int, default=SEED)
     p = sub.add_parser("coverage")
     p.add_argument("words")
     p.add_argument("lists", nargs="+")
@@ -165,6 +212,14 @@ def main(argv=None):
             print(w)
     elif args.command == "tally":
         tally(read_marks(args.marks), args.lists, args.seed)
+    elif args.command == "marks-blind":
+        marked, unmarked = marks_samples(read_list(args.list),
+                                         read_play(args.play), args.seed)
+        for w in sorted(marked + unmarked):
+            print(w)
+    elif args.command == "marks-tally":
+        marks_tally(read_marks(args.marks), read_list(args.list),
+                    read_play(args.play), args.seed)
     else:
         coverage(args.words, args.lists)
 

@@ -7,16 +7,17 @@
 #include <vector>
 
 #include "app/dictionary_location.h"
+#include "dictionary/dictionary_file.h"
 #include "platform/json_text.h"
 #include "moves_output.h"
 #include "options.h"
 #include "platform/cp1251.h"
-#include "platform/headless/recording_canvas.h"
 #include "platform/std_system.h"
-#include "screen/board_view.h"
 #include "search/dictionary/dictionary_scan.h"
 #include "search/moves/moves.h"
 #include "search/pass/search_pass.h"
+#include "state/hint_list.h"
+#include "state/level.h"
 #include "state/played_words.h"
 
 namespace vorta::hints {
@@ -45,14 +46,7 @@ void SetUp(GameState& s, const Options& options) {
   for (std::size_t i = 0; i < options.played.size(); ++i) {
     s.PlayerWords[i + 1] = options.played[i];
   }
-  s.LevelText = std::to_string(options.level);
-  s.WordLength = options.level;
-  s.BoardTop = -1;
-  s.BoardLeft = 3;
-  s.CursorRow = 2;
-  s.CursorCol = 2;
-  s.MouseLetter = "0";
-  s.InputEnabled = false;
+  SetLevel(s, options.level);
   s.DictFile.Assign(options.dictionary);
 }
 
@@ -62,24 +56,17 @@ std::string CellJson(const GameState& s, int row, int col) {
          ",\"found\":" + PairsJson(s.FoundWords, s.FoundPlaces, s.FoundCount) + '}';
 }
 
-// One pass as the turn runs it, with the hint column rebuilt the way the
-// board view does after the pass.
-std::string PassJson(GameState& s, System& system, int length) {
-  s.WordLength = length;
-  StartSearchPass(s);
+// One pass at WordLength as the turn runs it: each candidate cell's pairs
+// and matches, the choice, and the hint list rebuilt as the board view shows
+// it after the pass.
+std::string PassJson(GameState& s, System& system) {
   std::string cells;
-  for (int r = 2; r <= 6; ++r) {
-    for (int c = 2; c <= 6; ++c) {
-      if (!IsCandidateCell(s.Board, r, c)) continue;
-      SearchCell(s, system, r, c, length);
-      if (!cells.empty()) cells += ',';
-      cells += CellJson(s, r, c);
-    }
-  }
+  RunSearchPass(s, system, s.WordLength, ScanDictionary, nullptr, [&](int row, int col) {
+    if (!cells.empty()) cells += ',';
+    cells += CellJson(s, row, col);
+  });
 
-  RecordingCanvas canvas;
-  s.HintsSorted = 0;
-  DrawBoard(s, canvas);
+  RebuildHintList(s);
   std::string hints;
   for (int i = 1; i < s.HintShown; ++i) {
     if (i > 1) hints += ',';
@@ -91,7 +78,7 @@ std::string PassJson(GameState& s, System& system, int length) {
     chosen = "{\"word\":" + Json(s.ChosenWord) + ",\"path\":" + Json(s.ChosenPlace) +
              ",\"count\":" + std::to_string(s.ChosenCount) + '}';
   }
-  return "{\"length\":" + std::to_string(length) + ",\"cells\":[" + cells +
+  return "{\"length\":" + std::to_string(s.WordLength) + ",\"cells\":[" + cells +
          "],\"chosen\":" + chosen + ",\"hints\":[" + hints + "]}";
 }
 
@@ -115,12 +102,12 @@ void Run(const Options& options) {
   GameState s;
   SetUp(s, options);
   StdSystem system(options.seed);
+  const HeldDictionary held(s.DictFile);  // one version of the file, as in a turn
   std::string passes;
-  for (int length = options.level; length >= 2; --length) {
+  RunTurnPasses(s, options.level, [&] {
     if (!passes.empty()) passes += ',';
-    passes += PassJson(s, system, length);
-    if (s.ChosenCount != 0) break;
-  }
+    passes += PassJson(s, system);
+  });
   std::cout << "{\"passes\":[" << passes << "]}\n";
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/argument_reader.h"
 #include "app/position_text.h"
+#include "state/level.h"
 
 namespace vorta::hints {
 namespace {
@@ -29,10 +30,10 @@ bool ReadOption(ArgumentReader& reader, Options& options, std::string& error) {
     options.dictionary_given = true;
   } else if (reader.Value("--level", "5 or 4", value, error)) {
     if (!error.empty()) return true;
-    if (value != "5" && value != "4") {
-      error = "--level must be 5 or 4, not '" + value + "'";
+    if (const std::optional<int> level = ParseLevel(value)) {
+      options.level = *level;
     } else {
-      options.level = value == "5" ? 5 : 4;
+      error = "--level must be 5 or 4, not '" + value + "'";
     }
   } else if (reader.Value("--seed", "a number", value, error)) {
     if (!error.empty()) return true;

@@ -5,13 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "state/level.h"
+
 namespace vorta::hints {
 
 // The command line of vorta-hints. Words and the board are Windows-1251.
 struct Options {
   std::string dictionary = "VORTAD.TXT";
   bool dictionary_given = false;  // with --dict; else looked for as the game does
-  int level = 5;
+  int level = kNewGameLevel;
   // The middle row the game started from (' ' for an empty cell), empty
   // when not given.
   std::string start_word;

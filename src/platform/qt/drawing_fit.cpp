@@ -10,7 +10,7 @@
 namespace vorta {
 namespace {
 
-constexpr std::array<qreal, 10> kZoomSteps = {0.5, 0.75, 1, 1.25, 1.5, 1.75, 2, 2.5, 3, 4};
+constexpr std::array<qreal, 10> kZoomSteps{kSmallestScale, 0.75, 1, 1.25, 1.5, 1.75, 2, 2.5, 3, 4};
 // Scales this close count as the same step: a window one pixel off a
 // step's size is at that step.
 constexpr qreal kSameScale = 0.01;
@@ -54,6 +54,11 @@ DrawingFit FitDrawing(QSize window) {
   fit.offset = QPoint(std::max(0, (window.width() - Round(QtCanvas::kWidth * fit.scale)) / 2),
                       std::max(0, (window.height() - Round(QtCanvas::kHeight * fit.scale)) / 2));
   return fit;
+}
+
+QSize SizeBounds::Bring(QSize size) const {
+  if (most.isValid()) size = size.boundedTo(most);
+  return size.expandedTo(least);
 }
 
 QSize WindowSizeAt(qreal scale) {

@@ -27,6 +27,21 @@ struct DrawingFit {
 
 DrawingFit FitDrawing(QSize window);
 
+// The smallest zoom step, and the least the window can be made: the drawing
+// at half its size, its text still read at 5 or 6 by 11 pixels a character.
+inline constexpr qreal kSmallestScale = 0.5;
+
+// The sizes the window may take: never smaller than the drawing at its
+// smallest scale, never larger than the room on the screen.
+struct SizeBounds {
+  QSize least;
+  QSize most;  // not valid where the room is not known
+
+  // The size brought inside the bounds; the least wins on a screen smaller
+  // than that.
+  QSize Bring(QSize size) const;
+};
+
 // The window size that shows the drawing at a scale.
 QSize WindowSizeAt(qreal scale);
 

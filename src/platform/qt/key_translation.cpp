@@ -7,6 +7,7 @@
 #include "platform/cp1251.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard_layout.h"
+#include "platform/typed_keys.h"
 
 namespace vorta {
 namespace {
@@ -88,27 +89,16 @@ int VirtualKeyFor(const QKeyEvent& event) {
 std::string KeyPressCharsFor(const QKeyEvent& event) {
   const Qt::KeyboardModifiers modifiers = event.modifiers();
   if (modifiers & Qt::AltModifier) return {};  // Alt combinations type nothing
-  const int key = event.key();
-  if (modifiers & Qt::ControlModifier) {
-    if (const char letter = LatinLetterKey(event)) {
-      return std::string(1, static_cast<char>(letter - 'A' + 1));
-    }
-    switch (key) {
-      case Qt::Key_Backspace: return "\x7F";
-      case Qt::Key_Return:
-      case Qt::Key_Enter: return "\n";
-      case Qt::Key_Escape: return "\x1B";
-      case Qt::Key_Space: return " ";
-      default: return {};
-    }
+  const bool ctrl = (modifiers & Qt::ControlModifier) != 0;
+  if (ctrl) {
+    if (const char letter = LatinLetterKey(event))
+      return std::string(1, CtrlCharOfLetterKey(letter));
   }
-  switch (key) {
-    case Qt::Key_Backspace: return "\b";
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return "\r";
-    case Qt::Key_Escape: return "\x1B";
-    default: return CharsOfText(event.text());
+  if (const TypedByKey* typed = FindTypedByKey(VirtualKeyFor(event))) {
+    return std::string(ctrl ? typed->with_ctrl : typed->plain);
   }
+  if (ctrl) return {};
+  return CharsOfText(event.text());
 }
 
 }  // namespace vorta

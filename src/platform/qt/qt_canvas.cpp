@@ -67,7 +67,8 @@ void QtCanvas::SetDeviceRatio(qreal ratio) {
   if (!base_.isNull()) {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(Bounds(), base_);
+    // Below ratio 1 the painter does not scale (see OnImage).
+    painter.drawImage(ratio < 1 ? image.rect() : Bounds(), base_);
   }
   image_ = std::move(image);
   for (const Output& output : outputs_) Paint(output);
@@ -75,7 +76,11 @@ void QtCanvas::SetDeviceRatio(qreal ratio) {
 
 QFont QtCanvas::FontFor(const std::string& name, int points) {
   // Pixel sizes keep the text grid independent of the display's DPI.
-  const int pixels = std::max(1, PixelSizeForPoints(points));
+  return FaceAt(name, PixelSizeForPoints(points));
+}
+
+QFont QtCanvas::FaceAt(const std::string& name, int pixels) {
+  pixels = std::max(1, pixels);
   QFont font(FamilyFor(name));
   font.setStyleHint(QFont::TypeWriter);
   font.setFixedPitch(true);
@@ -87,10 +92,10 @@ QFont QtCanvas::FontFor(const std::string& name, int points) {
   return font;
 }
 
-const QFont& QtCanvas::CachedFont(const std::string& name, int points) {
-  const auto key = std::make_pair(name, points);
+const QFont& QtCanvas::CachedFont(const std::string& name, int pixels) {
+  const auto key = std::make_pair(name, pixels);
   auto it = fonts_.find(key);
-  if (it == fonts_.end()) it = fonts_.emplace(key, FontFor(name, points)).first;
+  if (it == fonts_.end()) it = fonts_.emplace(key, FaceAt(name, pixels)).first;
   return it->second;
 }
 
@@ -150,31 +155,53 @@ void QtCanvas::Paint(const Output& output) {
   }
 }
 
+// Above ratio 1 the painter scales by the image's ratio itself, a pixel a
+// block of device pixels. Below it QPainter does not scale at all, so the
+// area is placed here: the device pixels whose centres it covers, as the
+// painter's own scaling takes them, and never less than one device pixel
+// wide or high, so that a frame's line stays a line.
+QRect QtCanvas::OnImage(const QRect& game) const {
+  const qreal ratio = DeviceRatio();
+  if (ratio >= 1) return game;
+  const auto edge = [ratio](int v) { return static_cast<int>(std::ceil(v * ratio - 0.5)); };
+  const int left = edge(game.left());
+  const int top = edge(game.top());
+  return QRect(left, top, std::max(1, edge(game.left() + game.width()) - left),
+               std::max(1, edge(game.top() + game.height()) - top));
+}
+
 void QtCanvas::PaintText(const Output& output) {
   const CellSize cell = CellSizeForPoints(output.font_size);
-  const QFont& font = CachedFont(output.font_name, output.font_size);
+  // Smaller than the game's pixels the face is taken at the smaller size and
+  // drawn in device pixels: its hinting keeps the strokes apart where a
+  // scaled painter would blur them, and it stays inside the smaller cell.
+  const int pixels = PixelSizeForPoints(output.font_size);
+  const QFont& font =
+      CachedFont(output.font_name,
+                 DeviceRatio() < 1 ? static_cast<int>(std::floor(pixels * DeviceRatio())) : pixels);
   const QFontMetricsF metrics(font);
   const int x = output.x0;
   const int y = output.y0;
   const std::string& text = output.text;
+  const QRect line = OnImage(QRect(x, y, cell.width * static_cast<int>(text.size()), cell.height));
 
   QPainter painter(&image_);
-  painter.fillRect(QRect(x, y, cell.width * static_cast<int>(text.size()), cell.height),
-                   ToQColor(output.fill_color));
+  painter.fillRect(line, ToQColor(output.fill_color));
   painter.setFont(font);
   painter.setPen(ToQColor(output.font_color));
   // The face is centred in the line; its baseline on a whole pixel keeps every
   // line of a size alike.
-  const double baseline =
-      std::round(y + (cell.height - metrics.ascent() - metrics.descent()) / 2 + metrics.ascent());
+  const double baseline = std::round(
+      line.top() + (line.height() - metrics.ascent() - metrics.descent()) / 2 + metrics.ascent());
   // Each character in its own cell, whatever the face's own advance.
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char32_t code = Cp1251ToUnicode(static_cast<unsigned char>(text[i]));
     if (code <= 0x20 || code == 0xFFFD) continue;
     const QString glyph(QChar(static_cast<char16_t>(code)));
-    const QRect box(x + cell.width * static_cast<int>(i), y, cell.width, cell.height);
+    const QRect box =
+        OnImage(QRect(x + cell.width * static_cast<int>(i), y, cell.width, cell.height));
     painter.setClipRect(box);
-    const double left = box.left() + (cell.width - metrics.horizontalAdvance(glyph)) / 2;
+    const double left = box.left() + (box.width() - metrics.horizontalAdvance(glyph)) / 2;
     painter.drawText(QPointF(left, baseline), glyph);
   }
 }
@@ -188,11 +215,11 @@ void QtCanvas::PaintRectangle(const Output& output) {
   const int height = bottom - top;
   const QColor pen = ToQColor(output.pen_color);
   QPainter painter(&image_);
-  painter.fillRect(QRect(left, top, width, height), ToQColor(output.fill_color));
-  painter.fillRect(QRect(left, top, width, 1), pen);
-  painter.fillRect(QRect(left, bottom - 1, width, 1), pen);
-  painter.fillRect(QRect(left, top, 1, height), pen);
-  painter.fillRect(QRect(right - 1, top, 1, height), pen);
+  painter.fillRect(OnImage(QRect(left, top, width, height)), ToQColor(output.fill_color));
+  painter.fillRect(OnImage(QRect(left, top, width, 1)), pen);
+  painter.fillRect(OnImage(QRect(left, bottom - 1, width, 1)), pen);
+  painter.fillRect(OnImage(QRect(left, top, 1, height)), pen);
+  painter.fillRect(OnImage(QRect(right - 1, top, 1, height)), pen);
 }
 
 void QtCanvas::PaintLine(const Output& output) {
@@ -216,10 +243,10 @@ void QtCanvas::PaintLine(const Output& output) {
     // The end point is left out.
     const QRect drawn = x0 == x1 ? run.adjusted(0, y1 < y0 ? 1 : 0, 0, y1 > y0 ? -1 : 0)
                                  : run.adjusted(x1 < x0 ? 1 : 0, 0, x1 > x0 ? -1 : 0, 0);
-    painter.fillRect(drawn, pen);
+    painter.fillRect(OnImage(drawn), pen);
   } else {
     ForEachLinePixel(x0, y0, x1, y1,
-                     [&](int x, int y) { painter.fillRect(QRect(x, y, 1, 1), pen); });
+                     [&](int x, int y) { painter.fillRect(OnImage(QRect(x, y, 1, 1)), pen); });
   }
 }
 

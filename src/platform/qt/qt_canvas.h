@@ -24,8 +24,9 @@ namespace vorta {
 // The image has a ratio of device pixels to the game's pixels: the screen's
 // density times the window's zoom. The game draws in its own pixels, text is
 // rasterised at the full resolution and a pixel of a line covers a block of
-// device pixels. The outputs that still show are kept, so that at another
-// ratio the picture is drawn again, as sharp, without the game.
+// device pixels; below ratio 1, at least one device pixel. The outputs that
+// still show are kept, so that at another ratio the picture is drawn again,
+// as sharp, without the game.
 class QtCanvas : public Canvas {
  public:
   static constexpr int kWidth = form::kClientWidth;
@@ -97,7 +98,8 @@ class QtCanvas : public Canvas {
     bool operator==(const Output&) const = default;
   };
 
-  const QFont& CachedFont(const std::string& name, int points);
+  static QFont FaceAt(const std::string& name, int pixels);
+  const QFont& CachedFont(const std::string& name, int pixels);
   void Draw(Output output);
   void Paint(const Output& output);
   void PaintText(const Output& output);
@@ -105,6 +107,8 @@ class QtCanvas : public Canvas {
   void PaintLine(const Output& output);
   void Keep(Output output);
   static QRect Bounds() { return QRect(0, 0, kWidth, kHeight); }
+  // An area of game pixels where the painter of the image is to fill it.
+  QRect OnImage(const QRect& game) const;
 
   QImage image_;
   bool frozen_ = false;

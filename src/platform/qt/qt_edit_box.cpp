@@ -1,7 +1,9 @@
 #include "platform/qt/qt_edit_box.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QStyle>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -14,6 +16,10 @@ namespace {
 
 // The form's default control font: 8-point sans serif, in pixels.
 constexpr int kFontPixels = 11;
+// The least size of the zoomed font that still reads.
+constexpr int kLeastFontPixels = 7;
+// A line edit's own margin above and below its text.
+constexpr int kTextMargin = 1;
 
 }  // namespace
 
@@ -28,10 +34,16 @@ QtEditBox::QtEditBox(QWidget* window) : line_(new QLineEdit(window)) {
 }
 
 void QtEditBox::Place(const DrawingFit& fit) {
-  line_->setGeometry(fit.PlaceInWindow(QRect(kLeft, kTop, kWidth, kHeight)));
+  const QRect place = fit.PlaceInWindow(QRect(kLeft, kTop, kWidth, kHeight));
+  line_->setGeometry(place);
   QFont font = line_->font();
-  font.setPixelSize(std::max(1, static_cast<int>(std::lround(kFontPixels * fit.scale))));
+  font.setPixelSize(
+      std::max(kLeastFontPixels, static_cast<int>(std::lround(kFontPixels * fit.scale))));
   line_->setFont(font);
+  // Where the box is too low for the frame and its margins above and below
+  // the text (the smallest zoom steps), the frame goes and the text stays.
+  const int frame = line_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, line_);
+  line_->setFrame(place.height() >= QFontMetrics(font).height() + 2 * (frame + kTextMargin));
 }
 
 void QtEditBox::Show() { line_->show(); }

@@ -11,6 +11,7 @@
 #include <QRegion>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -19,12 +20,6 @@
 #include "platform/qt/key_translation.h"
 
 namespace vorta {
-namespace {
-
-// The smallest zoom the window can be made to.
-constexpr qreal kSmallestScale = 0.5;
-
-}  // namespace
 
 QtWindow::QtWindow()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -91,14 +86,28 @@ void QtWindow::Zoom(int step) {
 }
 
 QSize QtWindow::ChosenSize() const {
-  return isMaximized() || isFullScreen() ? normalGeometry().size() : size();
+  return Bounds().Bring(isMaximized() || isFullScreen() ? normalGeometry().size() : size());
 }
 
-void QtWindow::StartAtSize(QSize size) {
-  size = size.expandedTo(minimumSize());
+void QtWindow::StartAtSize(QSize size) { resize(Bounds().Bring(size)); }
+
+SizeBounds QtWindow::Bounds() const { return {minimumSize(), AvailableClientSize()}; }
+
+// The room on the screen is the window's most: -geometry, which Qt applies
+// as the window first shows, is kept within it, and so is what a window
+// manager offers.
+void QtWindow::ShowWithinScreen() {
+  HoldToScreen();
+  show();
+  connect(windowHandle(), &QWindow::screenChanged, this, &QtWindow::HoldToScreen);
+  // The window system has not yet told the widget of -geometry's size; its
+  // window knows.
+  opened_at_ = Bounds().Bring(windowHandle()->size());
+}
+
+void QtWindow::HoldToScreen() {
   const QSize room = AvailableClientSize();
-  if (room.isValid()) size = size.boundedTo(room);
-  resize(size);
+  if (room.isValid()) setMaximumSize(room.expandedTo(minimumSize()));
 }
 
 QSize QtWindow::AvailableClientSize() const {

@@ -54,10 +54,19 @@ class QtWindow : public QWidget {
   const DrawingFit& Fit() const { return fit_; }
   // One zoom step up (1) or down (-1), or back to the original size (0).
   void Zoom(int step);
-  // The size to keep for the next start: the normal size when maximised.
+  // The size to keep for the next start: the normal size when maximised,
+  // within the bounds.
   QSize ChosenSize() const;
-  // Opens at a size kept from before, as far as the screen holds it.
+  // The least size the drawing reads at, the most the screen holds.
+  SizeBounds Bounds() const;
+  // Opens at a size kept from before, brought within the bounds.
   void StartAtSize(QSize size);
+  // Shows the window, never larger than the screen holds: a size given
+  // with -geometry is brought within the bounds.
+  void ShowWithinScreen();
+  // The size the window showed at, -geometry's included: a size given for
+  // one run is not the player's choice.
+  QSize OpenedAt() const { return opened_at_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -89,6 +98,7 @@ class QtWindow : public QWidget {
   bool ZoomKey(const QKeyEvent& event);
   void FitToWindow();
   QSize AvailableClientSize() const;
+  void HoldToScreen();
 
   QtCanvas canvas_;
   QtEditBox edit_;
@@ -107,6 +117,7 @@ class QtWindow : public QWidget {
   bool terminated_ = false;
   bool paint_pending_ = false;
   bool first_paint_requested_ = false;
+  QSize opened_at_;
 };
 
 }  // namespace vorta

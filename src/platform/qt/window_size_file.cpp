@@ -31,6 +31,25 @@ std::optional<QSize> ParseSize(const QString& value) {
   return QSize(width, height);
 }
 
+QString SizeText(QSize size) {
+  return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
+
+// A size kept on a larger screen, or by a program that let the window be
+// smaller than its drawing, is not used as it stands.
+QSize WithinBounds(const QString& path, QSize size, const SizeBounds& bounds) {
+  const QSize within = bounds.Bring(size);
+  if (within != size) {
+    const bool small = size.width() < bounds.least.width() || size.height() < bounds.least.height();
+    Say(QStringLiteral("%1 holds the window size %2, %3; the window opens at %4")
+            .arg(path, SizeText(size),
+                 small ? QStringLiteral("smaller than the drawing can be read at")
+                       : QStringLiteral("larger than the screen holds"),
+                 SizeText(within)));
+  }
+  return within;
+}
+
 }  // namespace
 
 QString WindowSizeFilePath() {
@@ -44,7 +63,7 @@ QString WindowSizeFilePath() {
   return folder + QStringLiteral("/vorta/window.conf");
 }
 
-std::optional<QSize> LoadWindowSize(const QString& path) {
+std::optional<QSize> LoadWindowSize(const QString& path, const SizeBounds& bounds) {
   if (path.isEmpty() || !QFileInfo::exists(path)) return std::nullopt;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
@@ -69,7 +88,7 @@ std::optional<QSize> LoadWindowSize(const QString& path) {
     Say(QStringLiteral("ignoring %1: it holds no window size").arg(path));
     return std::nullopt;
   }
-  return size;
+  return WithinBounds(path, *size, bounds);
 }
 
 bool SaveWindowSize(const QString& path, QSize size) {

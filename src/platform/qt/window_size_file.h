@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+#include "platform/qt/drawing_fit.h"
+
 namespace vorta {
 
 // The window's size at the last exit, kept for the next start in
@@ -14,8 +16,9 @@ namespace vorta {
 QString WindowSizeFilePath();
 
 // None for a missing file; a file that cannot be read or does not hold a
-// sensible size is ignored with a line on standard error.
-std::optional<QSize> LoadWindowSize(const QString& path);
+// sensible size is ignored with a line on standard error. A size outside
+// the bounds is brought inside them, and that is said too.
+std::optional<QSize> LoadWindowSize(const QString& path, const SizeBounds& bounds = {});
 
 // Replaces the file as a whole or not at all (the folder is made if
 // needed); a failure is told on standard error.

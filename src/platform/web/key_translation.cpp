@@ -6,11 +6,10 @@
 #include "platform/cp1251.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard_layout.h"
+#include "platform/typed_keys.h"
 
 namespace vorta {
 namespace {
-
-constexpr char kCtrlN = 14;
 
 constexpr std::array<std::pair<std::string_view, int>, 20> kNamedKeys = {{
     {"Backspace", VkBack},   {"Tab", VkTab},        {"Enter", VkReturn},   {"Shift", VkShift},
@@ -72,18 +71,12 @@ std::string KeyPressCharsForBrowserKey(const BrowserKey& key) {
   if (key.alt || key.meta) return {};
   if (key.key == kNewGameSecondKey && !key.ctrl && !key.shift) return std::string(1, kCtrlN);
   if (key.ctrl) {
-    if (const char letter = LatinLetterKey(key)) {
-      return std::string(1, static_cast<char>(letter - 'A' + 1));
-    }
-    if (key.key == "Backspace") return "\x7F";
-    if (key.key == "Enter") return "\n";
-    if (key.key == "Escape") return "\x1B";
-    if (key.key == " ") return " ";
-    return {};
+    if (const char letter = LatinLetterKey(key)) return std::string(1, CtrlCharOfLetterKey(letter));
   }
-  if (key.key == "Backspace") return "\b";
-  if (key.key == "Enter") return "\r";
-  if (key.key == "Escape") return "\x1B";
+  if (const TypedByKey* typed = FindTypedByKey(VirtualKeyForBrowserKey(key))) {
+    return std::string(key.ctrl ? typed->with_ctrl : typed->plain);
+  }
+  if (key.ctrl) return {};
   return TypedChar(key.key);
 }
 

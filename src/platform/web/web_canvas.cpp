@@ -11,7 +11,7 @@
 namespace vorta {
 namespace {
 
-// A yield waits for the browser's next frame (see VortaPage.yieldToBrowser),
+// A yield waits for the browser's next frame (the page's yieldToBrowser),
 // so the game keeps about three quarters of the thread at this interval and
 // the page still paints every second frame.
 constexpr auto kKeepAliveInterval = std::chrono::milliseconds(25);
@@ -20,15 +20,16 @@ EM_JS(void, vorta_page_draw_text,
       (int x, int y, const char* utf8, int cell_width, int cell_height, int pixels, int color,
        int brush),
       {
-        VortaPage.drawText(x, y, UTF8ToString(utf8), cell_width, cell_height, pixels, color, brush);
+        Module["page"].canvas.drawText(x, y, UTF8ToString(utf8), cell_width, cell_height, pixels,
+                                       color, brush);
       });
 EM_JS(void, vorta_page_draw_rectangle,
       (int left, int top, int right, int bottom, int pen, int brush),
-      { VortaPage.drawRectangle(left, top, right, bottom, pen, brush); });
+      { Module["page"].canvas.drawRectangle(left, top, right, bottom, pen, brush); });
 EM_JS(void, vorta_page_draw_line, (int x0, int y0, int x1, int y1, int pen),
-      { VortaPage.drawLine(x0, y0, x1, y1, pen); });
-EM_JS(void, vorta_page_span, (int begin), { VortaPage.span(!!begin); });
-EM_ASYNC_JS(void, vorta_page_yield, (), { await VortaPage.yieldToBrowser(); });
+      { Module["page"].canvas.drawLine(x0, y0, x1, y1, pen); });
+EM_JS(void, vorta_page_span, (int begin), { Module["page"].events.span(!!begin); });
+EM_ASYNC_JS(void, vorta_page_yield, (), { await Module["page"].events.yieldToBrowser(); });
 
 }  // namespace
 

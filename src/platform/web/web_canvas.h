@@ -8,7 +8,7 @@
 namespace vorta {
 
 // The canvas of the page: every output is drawn at once on the browser's
-// canvas 2D, which keeps the game's 592 x 550 pixels at the device's
+// canvas 2D, which keeps the game's window at the device's
 // resolution (the page scales it to the viewport). A busy span yields to the
 // browser now and then, so that the page repaints and stays responsive while
 // the game holds its thread; the page drops the input that comes meanwhile.

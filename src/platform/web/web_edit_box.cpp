@@ -10,20 +10,17 @@ namespace vorta {
 namespace {
 
 EM_JS(void, vorta_edit_place, (int left, int top, int width, int height),
-      { VortaPage.edit.place(left, top, width, height); });
-EM_JS(void, vorta_edit_show, (int visible), { VortaPage.edit.show(!!visible); });
-EM_JS(int, vorta_edit_visible, (), { return VortaPage.edit.visible() ? 1 : 0; });
-EM_JS(char*, vorta_edit_text, (), {
-  const text = VortaPage.edit.text();
-  const size = lengthBytesUTF8(text) + 1;
-  const buffer = _malloc(size);
-  stringToUTF8(text, buffer, size);
-  return buffer;
-});
+      { Module["page"].edit.place(left, top, width, height); });
+EM_JS(void, vorta_edit_show, (int visible), { Module["page"].edit.show(!!visible); });
+EM_JS(int, vorta_edit_visible, (), { return Module["page"].edit.visible() ? 1 : 0; });
+// A copy the caller frees.
+EM_JS(char*, vorta_edit_text, (), { return allocateUTF8(Module["page"].edit.text()); });
 EM_JS(void, vorta_edit_set_text, (const char* utf8),
-      { VortaPage.edit.setText(UTF8ToString(utf8)); });
-EM_JS(void, vorta_edit_focus, (), { VortaPage.edit.focus(); });
-EM_JS(int, vorta_edit_has_focus, (), { return VortaPage.edit.hasFocus() ? 1 : 0; });
+      { Module["page"].edit.setText(UTF8ToString(utf8)); });
+EM_JS(void, vorta_edit_focus, (), { Module["page"].edit.focus(); });
+EM_JS(void, vorta_edit_show_as, (const char* from, const char* to),
+      { Module["page"].edit.showAs(UTF8ToString(from), UTF8ToString(to)); });
+EM_JS(int, vorta_edit_has_focus, (), { return Module["page"].edit.hasFocus() ? 1 : 0; });
 
 }  // namespace
 
@@ -32,7 +29,12 @@ WebEditBox::WebEditBox() {
   vorta_edit_show(0);
 }
 
-void WebEditBox::Show() { vorta_edit_show(1); }
+// The page's box starts empty at each new game, where the desktop's keeps
+// its last text: a word left from the last game reads as an offer it is not.
+void WebEditBox::Show() {
+  if (!Visible()) SetText(std::string());
+  vorta_edit_show(1);
+}
 
 void WebEditBox::Hide() {
   if (!Visible()) return;
@@ -51,6 +53,10 @@ std::string WebEditBox::Text() const {
 
 void WebEditBox::SetText(const std::string& text) {
   vorta_edit_set_text(Cp1251ToUtf8(text).c_str());
+}
+
+void WebEditBox::ShowTypedAs(std::string_view from, std::string_view to) {
+  vorta_edit_show_as(Cp1251ToUtf8(from).c_str(), Cp1251ToUtf8(to).c_str());
 }
 
 void WebEditBox::SetFocus() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/edit_box.h"
 #include "platform/form_geometry.h"
@@ -23,6 +24,9 @@ class WebEditBox : public EditBox {
   // Called after a visible edit box was hidden: the window redraws what it
   // uncovered.
   void SetOnHidden(std::function<void()> on_hidden) { on_hidden_ = std::move(on_hidden); }
+  // Each character of `from` typed into the box shows there as the one in
+  // the same place of `to` (Windows-1251, the same length).
+  void ShowTypedAs(std::string_view from, std::string_view to);
 
   void Show() override;
   void Hide() override;

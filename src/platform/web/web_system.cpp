@@ -11,7 +11,7 @@ EM_JS(void, vorta_page_set_beep,
       (double tone_hz, double tone_seconds, double fade_seconds, double gap_seconds,
        double group_gap_seconds, double amplitude),
       {
-        VortaPage.beeper.configure({
+        Module["page"].sound.configure({
           toneHz : tone_hz,
           toneSeconds : tone_seconds,
           fadeSeconds : fade_seconds,
@@ -20,7 +20,7 @@ EM_JS(void, vorta_page_set_beep,
           amplitude : amplitude
         });
       });
-EM_JS(void, vorta_page_beep, (), { VortaPage.beeper.beep(); });
+EM_JS(void, vorta_page_beep, (), { Module["page"].sound.beep(); });
 
 }  // namespace
 

@@ -4,53 +4,70 @@
 
 #include <string>
 
+#include "platform/color.h"
+#include "platform/form_geometry.h"
 #include "platform/web/key_translation.h"
+#include "platform/web/page_events.h"
 
 namespace vorta {
 
-// An event taken from the page: its numbers (x, y, modifiers) and, for a
-// key, KeyboardEvent.key and .code.
+// An event taken from the page (see page_events.h).
 struct TakenEvent {
   int numbers[3] = {};
-  char key[32] = {};
-  char code[32] = {};
+  char texts[2][64] = {};
 };
 
 namespace {
 
-// The kinds of the page's events (VortaPage.Event).
-enum PageEvent : int { kNone = 0, kKey = 1, kEditKey = 2, kPointer = 3, kPaint = 4 };
+EM_JS(void, vorta_page_open, (const char* facts),
+      { Module["page"].open(JSON.parse(UTF8ToString(facts))); });
+EM_JS(int, vorta_page_take_event, (int* numbers, char* text0, char* text1, int text_size), {
+  const event = Module["page"].events.take();
+  if (!event) return 0;
+  for (let i = 0; i < 3; ++i) HEAP32[(numbers >> 2) + i] = event.numbers[i] | 0;
+  stringToUTF8(event.texts[0] || "", text0, text_size);
+  stringToUTF8(event.texts[1] || "", text1, text_size);
+  return event.kind;
+});
+EM_ASYNC_JS(void, vorta_page_wait_event, (), { await Module["page"].events.arrived(); });
+EM_JS(void, vorta_page_request_paint, (), { Module["page"].events.requestPaint(); });
+EM_JS(void, vorta_page_started, (), { Module["page"].started(); });
+EM_JS(void, vorta_page_ended, (), { Module["page"].ended(); });
 
-EM_JS(int, vorta_page_take_event,
-      (int* numbers, char* key, int key_size, char* code, int code_size), {
-        const event = VortaPage.takeEvent();
-        if (!event) return 0;
-        HEAP32[numbers >> 2] = event.x | 0;
-        HEAP32[(numbers >> 2) + 1] = event.y | 0;
-        HEAP32[(numbers >> 2) + 2] = event.modifiers | 0;
-        stringToUTF8(event.key || "", key, key_size);
-        stringToUTF8(event.code || "", code, code_size);
-        return event.kind;
-      });
-EM_ASYNC_JS(void, vorta_page_wait_event, (), { await VortaPage.eventArrived(); });
-EM_JS(void, vorta_page_request_paint, (), { VortaPage.requestPaint(); });
-EM_JS(void, vorta_page_started, (), { VortaPage.started(); });
-EM_JS(void, vorta_page_ended, (), { VortaPage.ended(); });
+template <typename Table>
+std::string JsonOfNames(const Table& table) {
+  std::string json = "{";
+  for (const auto& [name, number] : table) {
+    if (json.size() > 1) json += ",";
+    json += "\"" + std::string(name) + "\":" + std::to_string(number);
+  }
+  return json + "}";
+}
+
+// What the page takes from the program rather than knowing it itself.
+std::string PageFacts() {
+  return "{\"window\":{\"width\":" + std::to_string(form::kClientWidth) +
+         ",\"height\":" + std::to_string(form::kClientHeight) +
+         ",\"background\":" + std::to_string(colors::kNavy) +
+         "},\"events\":" + JsonOfNames(kPageEventNames) +
+         ",\"modifiers\":" + JsonOfNames(kModifierNames) + "}";
+}
 
 BrowserKey KeyOf(const TakenEvent& event) {
-  const int modifiers = event.numbers[2];
-  return BrowserKey{event.key,
-                    event.code,
-                    (modifiers & 1) != 0,
-                    (modifiers & 2) != 0,
-                    (modifiers & 4) != 0,
-                    (modifiers & 8) != 0};
+  const int modifiers = event.numbers[0];
+  return BrowserKey{event.texts[0],
+                    event.texts[1],
+                    (modifiers & kShiftBit) != 0,
+                    (modifiers & kCtrlBit) != 0,
+                    (modifiers & kAltBit) != 0,
+                    (modifiers & kMetaBit) != 0};
 }
 
 }  // namespace
 
 WebWindow::WebWindow() {
   edit_.SetOnHidden([this] { RequestPaint(); });
+  vorta_page_open(PageFacts().c_str());
 }
 
 void WebWindow::Create() {
@@ -75,19 +92,20 @@ void WebWindow::Run() {
   RequestPaint();
   while (!terminated_) {
     TakenEvent taken;
-    const int kind = vorta_page_take_event(taken.numbers, taken.key, sizeof taken.key, taken.code,
-                                           sizeof taken.code);
-    if (kind == kNone) {
+    const int kind =
+        vorta_page_take_event(taken.numbers, taken.texts[0], taken.texts[1], sizeof taken.texts[0]);
+    if (kind == kNoPageEvent) {
       vorta_page_wait_event();
-    } else {
-      Deliver(kind, taken);
+      continue;
     }
+    Deliver(kind, taken);
+    if (after_event_ && !terminated_) after_event_();
   }
 }
 
 void WebWindow::Deliver(int kind, const TakenEvent& taken) {
   switch (kind) {
-    case kKey: {
+    case kKeyEvent: {
       // Keys that Edit1 passed up stay with it: the form does not preview keys.
       if (edit_.HasFocus()) return;
       const BrowserKey key = KeyOf(taken);
@@ -99,9 +117,9 @@ void WebWindow::Deliver(int kind, const TakenEvent& taken) {
       }
       return;
     }
-    case kEditKey: events_->OnEdit1KeyDown(VirtualKeyForBrowserKey(KeyOf(taken))); return;
-    case kPointer: events_->OnMouseDown(taken.numbers[0], taken.numbers[1]); return;
-    case kPaint: events_->OnPaint(); return;
+    case kEditKeyEvent: events_->OnEdit1KeyDown(VirtualKeyForBrowserKey(KeyOf(taken))); return;
+    case kPointerEvent: events_->OnMouseDown(taken.numbers[0], taken.numbers[1]); return;
+    case kPaintEvent: events_->OnPaint(); return;
     default: return;
   }
 }

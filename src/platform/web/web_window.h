@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/web/web_canvas.h"
 #include "platform/web/web_edit_box.h"
 #include "platform/window_events.h"
@@ -10,6 +12,8 @@ struct TakenEvent;
 
 // The game's window in the page: the canvas and Edit1, and the loop that
 // hands the page's events to WindowEvents. It knows nothing of the game.
+// Made first: it opens the page with what the page takes from the program
+// (the window's size and colour, the kinds of events, the modifier bits).
 //
 // The page queues the browser's events; the loop takes them one at a time
 // and waits, yielding to the browser, while there are none. No handler ever
@@ -24,6 +28,8 @@ class WebWindow {
   WebEditBox& Edit() { return edit_; }
 
   void SetEvents(WindowEvents& events) { events_ = &events; }
+  // Called after each event the loop has delivered.
+  void SetAfterEvent(std::function<void()> after_event) { after_event_ = std::move(after_event); }
   // The create event; Edit1, if the handler showed it, then has the focus.
   void Create();
   // Shows the page and delivers its events until the program ends: the
@@ -42,6 +48,7 @@ class WebWindow {
   WebCanvas canvas_;
   WebEditBox edit_;
   WindowEvents* events_ = nullptr;
+  std::function<void()> after_event_;
   bool terminated_ = false;
 };
 

@@ -48,9 +48,11 @@ bool RefreshMoveHints(const GameState& s, MoveHints& hints) {
   if (hints.own_text) {
     MergeMoves(hints.moves, GenerateMoves(MoveIndexFor(hints.own_text), board, played));
   }
+  // The first move is selected and, while the hints are shown, drawn on
+  // the board at once.
   hints.selected = 0;
   hints.top = 0;
-  hints.on_board = false;
+  hints.on_board = hints.shown && !hints.moves.empty();
   hints.changed = true;
   hints.text = std::move(text);
   hints.board = board;

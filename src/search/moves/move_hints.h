@@ -13,7 +13,8 @@ BoardGrid PlayerPosition(const GameState& s);
 
 // Makes the moves again when the position or the dictionary file changed
 // since they were made; true when it did. The selection goes back to the
-// first move. Plain computation, no drawing.
+// first move, to be drawn on the board while the hints are shown. Plain
+// computation, no drawing.
 bool RefreshMoveHints(const GameState& s, MoveHints& hints);
 
 // The full hints follow the position while they are shown: called wherever

@@ -57,26 +57,34 @@ void SearchCell(GameState& s, System& system, int row, int col, int length, Scan
 }
 
 void RunSearchPass(GameState& s, System& system, int length, ScanRoutine scan,
-                   const BeforeCell& before_cell) {
+                   const BeforeCell& before_cell, const AfterCandidate& after_candidate) {
   StartSearchPass(s);
   // The search never changes the board: one look at it serves the pass.
   const BoardCellSets sets = CellSetsOf(s.Board);
   for (int r = 2; r <= 6; ++r) {
     for (int c = 2; c <= 6; ++c) {
       if (before_cell) before_cell((r - 2) * 5 + c - 1);
-      if (IsCandidateCell(s.Board, r, c)) SearchCellOn(s, system, r, c, length, scan, &sets);
+      if (!IsCandidateCell(s.Board, r, c)) continue;
+      SearchCellOn(s, system, r, c, length, scan, &sets);
+      if (after_candidate) after_candidate(r, c);
     }
+  }
+}
+
+bool RunTurnPasses(GameState& s, int level, const std::function<void()>& pass) {
+  s.WordLength = level;
+  for (;;) {
+    pass();
+    if (s.ChosenCount != 0) return true;
+    if (s.WordLength <= 2) return false;
+    s.WordLength -= 1;
+    s.ShorterPass = true;
   }
 }
 
 bool RunTurnSearch(GameState& s, System& system, int level, ScanRoutine scan) {
   const HeldDictionary held(s.DictFile);  // one version of the file per turn
-  for (int length = level; length >= 2; --length) {
-    s.WordLength = length;
-    RunSearchPass(s, system, length, scan);
-    if (s.ChosenCount != 0) return true;
-  }
-  return false;
+  return RunTurnPasses(s, level, [&] { RunSearchPass(s, system, s.WordLength, scan); });
 }
 
 }  // namespace vorta

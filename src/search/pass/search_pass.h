@@ -28,14 +28,22 @@ void SearchCell(GameState& s, System& system, int row, int col, int length, Scan
 // Called before each of the 25 cells of a pass with its number 1..25, in
 // the pass's order: rows top to bottom, each left to right.
 using BeforeCell = std::function<void(int cell_number)>;
+// Called after each candidate cell's search with its row and column, while
+// the record still holds the cell's pairs and matches.
+using AfterCandidate = std::function<void(int row, int col)>;
 
 // One pass over the 25 cells at `length`.
 void RunSearchPass(GameState& s, System& system, int length, ScanRoutine scan,
-                   const BeforeCell& before_cell = nullptr);
+                   const BeforeCell& before_cell = nullptr,
+                   const AfterCandidate& after_candidate = nullptr);
 
-// The passes of a turn without drawing: from `level` down, ending with the
-// first pass that chose a word or after two letters. WordLength is left at
-// the length of the last pass; returns whether a word was chosen.
+// The passes of a turn: `pass` runs one at WordLength, first at `level`,
+// then, while a pass chose nothing, one letter shorter each time
+// (ShorterPass set) down to two letters. WordLength is left at the length
+// of the last pass; returns whether a word was chosen.
+bool RunTurnPasses(GameState& s, int level, const std::function<void()>& pass);
+
+// The passes of a turn without drawing, on one version of the dictionary.
 bool RunTurnSearch(GameState& s, System& system, int level, ScanRoutine scan);
 
 }  // namespace vorta

@@ -5,6 +5,8 @@
 #include <set>
 #include <tuple>
 
+#include "state/cell_path.h"
+
 namespace vorta {
 namespace {
 
@@ -33,8 +35,7 @@ class WordSearch {
       new_col_ = c;
     }
     used_[r][c] = true;
-    path_ += static_cast<char>('0' + r);
-    path_ += static_cast<char>('0' + c);
+    path_ += CellDigits(r, c);
     if (i + 1 == word_.size()) {
       if (new_row_ != 0) {
         const auto key = std::make_tuple(new_row_, new_col_, word_[Index()]);
@@ -54,8 +55,9 @@ class WordSearch {
 
   // Where in the word the new letter stands.
   std::size_t Index() const {
-    for (std::size_t k = 0; 2 * k < path_.size(); ++k) {
-      if (path_[2 * k] - '0' == new_row_ && path_[2 * k + 1] - '0' == new_col_) return k;
+    for (std::size_t k = 0; k < PathLength(path_); ++k) {
+      const PathCell cell = PathCellAt(path_, k);
+      if (cell.row == new_row_ && cell.col == new_col_) return k;
     }
     return 0;
   }

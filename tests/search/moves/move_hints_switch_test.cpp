@@ -13,7 +13,6 @@ namespace {
 using testing::Cp;
 
 constexpr int kHintX = 492;
-constexpr char kCtrlF[] = "\x06";
 
 // Start word ВОЛНА: ВОЛК and ЛОТ can be traced through one new letter,
 // ТОН cannot.
@@ -23,9 +22,9 @@ class MoveHintsSwitchTest : public testing::GameFixture {
     WriteWords({Cp("ВОЛК"_cp), Cp("ЛОТ"_cp), Cp("ТОН"_cp)});
     StartGame("ВОЛНА"_cp);
   }
-  void Char(std::string_view ch) {
+  void Char(char ch) {
     FormKeyDown(s, hp.platform, 'A');
-    FormKeyPress(s, hp.platform, ch[0]);
+    FormKeyPress(s, hp.platform, ch);
   }
   // What the hint column shows, top down, up to its first blank line.
   std::vector<std::string> Column() const {
@@ -70,7 +69,7 @@ TEST_F(MoveHintsSwitchTest, CtrlFShowsTheFullHintsAndBackTheComputersOnes) {
   // A letter put down but not yet in a word is no part of the position.
   s.CursorRow = 3;
   s.CursorCol = 4;
-  Char("r");  // К
+  Char('r');  // К
   ASSERT_EQ(s.LetterPlaced, 1);
   EXPECT_EQ(Words(s.FullHints), moves);
   FormKeyDown(s, hp.platform, VkEscape);

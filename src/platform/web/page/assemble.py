@@ -21,10 +21,12 @@ from fontTools import subset
 from fontTools.ttLib import TTFont
 
 PAGE_FILES = ["index.html", "manifest.webmanifest"]
+# The page's script is its modules, every .js here but the service worker.
+SERVICE_WORKER = "sw.js"
 PROGRAM_FILES = ["vorta.js", "vorta.wasm"]
 FONT_NAME = "Vorta Mono"
 FONT_FILE = "VortaMono.woff2"
-COMPRESSED_SUFFIXES = {".html", ".js", ".wasm", ".TXT", ".txt", ".webmanifest"}
+COMPRESSED_SUFFIXES = {".html", ".js", ".wasm", ".TXT", ".PLAY", ".txt", ".webmanifest"}
 
 
 def windows_1251_characters():
@@ -152,9 +154,11 @@ def main():
     out = args.out
     out.mkdir(parents=True, exist_ok=True)
 
-    for name in PAGE_FILES:
+    modules = sorted(path.name for path in args.page.glob("*.js") if path.name != SERVICE_WORKER)
+    for name in PAGE_FILES + modules:
         shutil.copyfile(args.page / name, out / name)
     shutil.copyfile(args.dictionary, out / "VORTAD.TXT")
+    shutil.copyfile(args.dictionary.with_suffix(".PLAY"), out / "VORTAD.PLAY")
     shutil.copyfile(args.dictionary_notice, out / "VORTAD.NOTICE.txt")
     font = out / FONT_FILE
     if not font.exists() or font.stat().st_mtime < Path(__file__).stat().st_mtime:
@@ -163,17 +167,18 @@ def main():
     for size in (192, 512):
         make_icon(args.icon, out / f"icon-{size}.png", size)
 
-    kept = PAGE_FILES + PROGRAM_FILES + ["VORTAD.TXT", FONT_FILE, "icon-192.png", "icon-512.png"]
+    kept = (PAGE_FILES + modules + PROGRAM_FILES +
+            ["VORTAD.TXT", FONT_FILE, "icon-192.png", "icon-512.png"])
     digest = hashlib.sha256()
     for name in kept:
         digest.update(name.encode() + b"\0" + (out / name).read_bytes())
-    worker = (args.page / "sw.js").read_text(encoding="utf-8")
+    worker = (args.page / SERVICE_WORKER).read_text(encoding="utf-8")
     worker = worker.replace("@VERSION@", digest.hexdigest()[:16])
-    worker = worker.replace("@FILES@", json.dumps(["./"] + kept))
-    (out / "sw.js").write_text(worker, encoding="utf-8")
+    worker = worker.replace('["@FILES@"]', json.dumps(["./"] + kept))
+    (out / SERVICE_WORKER).write_text(worker, encoding="utf-8")
 
     for path in sorted(out.iterdir()):
-        if path.suffix in COMPRESSED_SUFFIXES or path.name == "sw.js":
+        if path.suffix in COMPRESSED_SUFFIXES or path.name == SERVICE_WORKER:
             compress(path)
 
 

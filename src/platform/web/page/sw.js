@@ -3,7 +3,7 @@
 // with any of the files, and a new version replaces the old cache.
 const VERSION = "@VERSION@";
 const CACHE = "vorta-" + VERSION;
-const FILES = @FILES@;
+const FILES = ["@FILES@"];
 
 self.addEventListener("install", (event) => {
   event.waitUntil(

@@ -9,25 +9,14 @@ is the set of single Russian words given as translations of nouns: words
 that Wiktionary's editors list as the ordinary name of a thing.
 """
 
-import gzip
-import hashlib
 import re
 import unicodedata
+
+from . import inputs
 
 HEADWORD = re.compile(r"<([^<>]*)>\s*$")
 SENSE_NUMBER = re.compile(r"^\s*\d+\.\s*|\s*\d+\.\s*$")
 WORD = re.compile("[а-яё]+")
-
-
-def read_text(path, sha256):
-    """The text of one .dict.dz, checked against its pinned sha256 (of the
-    uncompressed text, so a recompressed copy still matches)."""
-    with gzip.open(path) as f:
-        data = f.read()
-    got = hashlib.sha256(data).hexdigest()
-    if got != sha256:
-        raise ValueError("%s has sha256 %s, expected %s" % (path, got, sha256))
-    return data.decode("utf-8")
 
 
 def noun_translations(text):
@@ -52,11 +41,12 @@ def noun_translations(text):
     return found
 
 
-def read(paths):
+def read(folder, pins=inputs.WIKDICT_SHA256):
     """{word Ё as Е: set of dictionary names that give it as a noun}, from
-    {name: (path, sha256)}."""
+    the pinned freedict-XXX-rus.dict.dz in folder, {XXX: sha256}."""
     words = {}
-    for name, (path, sha256) in sorted(paths.items()):
-        for w in noun_translations(read_text(path, sha256)):
+    for name, sha256 in sorted(pins.items()):
+        text = inputs.read_dictd(inputs.wikdict_file(folder, name), sha256)
+        for w in noun_translations(text):
             words.setdefault(w.replace("ё", "е"), set()).add(name)
     return words

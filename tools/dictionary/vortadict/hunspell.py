@@ -12,21 +12,13 @@ are dropped.
 """
 
 import collections
-import gzip
 import re
-import sys
 
-RUSSIAN_LOWER = re.compile("[а-яё]+")
+from . import inputs
+from .errors import GeneratorError
+from .wordlists import RUSSIAN_LOWER, norm
+
 VOWELS = "аеёиоуыэюя"
-
-# Plural-only nouns spelt like the plural of a rarer singular (ДЕНЬГИ and
-# ДЕНЬГА, СЧЕТЫ and СЧЕТ): the spelling rules cannot tell them apart.
-PLURAL_ONLY = frozenset("деньги счеты счёты бриджи нарды прения опилки".split())
-
-NUMERALS = frozenset("""
-    пять шесть семь восемь девять десять
-    двое трое четверо пятеро шестеро семеро восьмеро девятеро десятеро
-""".split())
 
 class Rule:
     """One SFX line: strip `strip`, add `add`, when the word ends in `cond`."""
@@ -73,10 +65,8 @@ def parse_condition(cond):
     return tests
 
 
-def read_affixes(path):
-    """Returns (encoding, {flag: [Rule]})."""
-    with open(path, "rb") as f:
-        raw = f.read()
+def parse_affixes(raw):
+    """Returns (encoding, {flag: [Rule]}) of an .aff file's bytes."""
     encoding = "iso-8859-1"
     for line in raw.splitlines():
         parts = line.split()
@@ -89,14 +79,16 @@ def read_affixes(path):
         if not parts:
             continue
         if parts[0] == "PFX":
-            sys.exit("make_dictionary: prefix rules are not supported")
+            raise GeneratorError("hunspell: prefix rules are not supported")
         if parts[0] == "FLAG":
-            sys.exit("make_dictionary: only one-letter flags are supported")
+            raise GeneratorError("hunspell: only one-letter flags are "
+                                 "supported")
         if parts[0] != "SFX" or len(parts) < 5:
             continue
         flag, strip, add, cond = parts[1:5]
         if "/" in add:
-            sys.exit("make_dictionary: continuation classes are not supported")
+            raise GeneratorError("hunspell: continuation classes are not "
+                                 "supported")
         rules[flag].append(Rule(flag, "" if strip == "0" else strip,
                                 "" if add == "0" else add, cond))
     return encoding, dict(rules)
@@ -146,9 +138,9 @@ def makes_adjective_form(rule, form):
 # ------------------------------------------------------------- dictionary
 
 
-def read_dictionary(path, encoding):
-    with open(path, encoding=encoding) as f:
-        lines = f.read().splitlines()
+def parse_dictionary(raw, encoding):
+    """[(word, flags)] of a .dic file's bytes (its first line is a count)."""
+    lines = raw.decode(encoding).splitlines()
     entries = []
     for line in lines[1:]:
         line = line.strip()
@@ -188,10 +180,6 @@ def expand(entries, rules):
                         fired.append((r, r.apply(word)))
         out.append(Entry(word, flags, fired))
     return out
-
-
-def norm(word):
-    return word.replace("ё", "е")
 
 
 PLURAL_FORM = re.compile("(ам|ами|ах|ям|ями|ях)$")
@@ -381,7 +369,7 @@ def fleeting_vowel_words(stem):
     return [head + v + last for v in "еоё"]
 
 
-def drop_plurals_of_singulars(nouns):
+def drop_plurals_of_singulars(nouns, plural_only):
     """Removes plural entries that only give the plural of a singular noun.
 
     A plural entry stays when no singular is found for it, or when the
@@ -394,7 +382,7 @@ def drop_plurals_of_singulars(nouns):
     dropped = set()
     for word in sorted(nouns):
         forms = nouns[word]
-        if word in PLURAL_ONLY or word[-1] not in "ыиая" or not all(
+        if norm(word) in plural_only or word[-1] not in "ыиая" or not all(
                 PLURAL_FORM.search(f) for f in forms):
             continue
         own = {norm(f) for f in forms}
@@ -405,91 +393,31 @@ def drop_plurals_of_singulars(nouns):
     return {w: f for w, f in nouns.items() if w not in dropped}, dropped
 
 
-def is_numeral(word):
+def is_numeral(word, numerals):
     """Numerals: the cardinals decline like nouns in -ь (пять: пяти, пятью),
     and mueller7 translates `two` as a noun by ДВОЕ."""
-    return word in NUMERALS or word.endswith("дцать")
+    return word in numerals or word.endswith("дцать")
 
 
+# ------------------------------------------------------------------ reading
 
 
-# ---------------------------------------------------------------- mueller7
-
-MUELLER_LABEL = re.compile(r"_[^\s.,;]+\.?")
-MUELLER_POS = {"_n.": "n", "_v.": "v", "_a.": "a", "_adv.": "adv",
-               "_prep.": "prep", "_cj.": "cj", "_pron.": "pron",
-               "_int.": "int", "_interj.": "int", "_num.": "num",
-               "_n-card.": "num", "_n-ord.": "num", "_pref.": "pref",
-               "_predic.": "predic", "_attr.": "attr"}
-MUELLER_TOKEN = re.compile(
-    r"_[^\s.,;]+\.?"                           # label or part of speech
-    r"|(?:(?<=\s)|^)(?:\d+\.|\d+\)|[а-я]\))(?=\s)"  # sense number
-    r"|[;,]"                                   # item separator
-    r"|[a-zA-Z]+"                              # English text
-    r"|[а-яё]+")                               # Russian word
-BRACKETS = re.compile(r"\([^()]*\)|\[[^\[\]]*\]|\{[^{}]*\}")
+def parse(dic, aff):
+    """({flag: [Rule]}, [Entry]) of a word list and its affixes, as bytes:
+    the entries with the rules that fire on each."""
+    try:
+        encoding, rules = parse_affixes(aff)
+        return rules, expand(parse_dictionary(dic, encoding), rules)
+    except (UnicodeDecodeError, LookupError) as e:
+        raise GeneratorError("hunspell: cannot decode the word list or its "
+                             "affixes: %s" % e) from e
 
 
-def read_mueller(path):
-    """Word counts of the Russian text, and for each Russian word given
-    alone as a translation, how often under each part of speech."""
-    with gzip.open(path) as f:
-        text = f.read().decode("utf-8")
-    counts = collections.Counter()
-    translations = collections.defaultdict(collections.Counter)
-    article = []
-
-    def finish(lines):
-        body = " ".join(lines)
-        for word in re.findall("[а-яё]+", MUELLER_LABEL.sub(" ",
-                                                          body.lower())):
-            counts[norm(word)] += 1
-        body = BRACKETS.sub(" ", BRACKETS.sub(" ", body))
-        pos, attr, lead, item = None, False, False, []
-
-        def close_item():
-            if lead and pos and not attr and len(item) == 1:
-                translations[norm(item[0])][pos] += 1
-
-        for tok in MUELLER_TOKEN.findall(body):
-            if tok.startswith("_"):
-                kind = MUELLER_POS.get(tok)
-                if kind == "attr":
-                    attr = True
-                elif kind:
-                    pos, attr, lead, item = kind, False, True, []
-            elif tok in (";", ",") or tok[0].isdigit() or tok.endswith(")"):
-                close_item()
-                item = []
-                if tok[0].isdigit():
-                    lead, attr = True, False
-                # а), б): meanings of the English phrase just before them
-            elif tok[0] < "\u0400":
-                lead, item = False, []
-            else:
-                item.append(tok.lower())
-        close_item()
-
-    for line in text.split("\n"):
-        if line and not line[0].isspace():
-            if article:
-                finish(article)
-            article = []
-        else:
-            article.append(line)
-    if article:
-        finish(article)
-    return counts, dict(translations)
-
-
-# ------------------------------------------------------------------ scores
-
-
-
-def read(dic_path, aff_path):
-    """The entries of the word list with the rules that fire on each."""
-    encoding, rules = read_affixes(aff_path)
-    return rules, expand(read_dictionary(dic_path, encoding), rules)
+def read(dic_path, aff_path, dic_sha256=inputs.HUNSPELL_DIC_SHA256,
+         aff_sha256=inputs.HUNSPELL_AFF_SHA256):
+    """parse() of the pinned files."""
+    return parse(inputs.read_file(dic_path, dic_sha256),
+                 inputs.read_file(aff_path, aff_sha256))
 
 
 def spellings(expanded):
@@ -502,11 +430,12 @@ def spellings(expanded):
     return out
 
 
-def nouns(rules, expanded, mueller_path):
+def nouns(rules, expanded, translations, plural_only, numerals):
     """The lower-case entries the list declines as nouns, Ё as Е, in their
-    dictionary form; numerals apart."""
+    dictionary form; numerals apart.  translations: mueller7's, which
+    confirm nouns without affix classes; plural_only and numerals: the
+    reviewed exceptions (hunspell_plural_only.txt, numerals.txt)."""
     kinds = classify_classes(rules)
-    _, translations = read_mueller(mueller_path)
     all_forms = set()
     owner = collections.defaultdict(set)   # form -> entries that make it
     for e in expanded:
@@ -520,5 +449,6 @@ def nouns(rules, expanded, mueller_path):
     fixed, _ = indeclinable_nouns(expanded, owner, translations)
     for w, forms in list(extra.items()) + list(fixed.items()):
         found.setdefault(w, set()).update(forms)
-    found, _ = drop_plurals_of_singulars(found)
-    return {norm(w) for w in found if not is_numeral(w) and len(w) >= 2}
+    found, _ = drop_plurals_of_singulars(found, plural_only)
+    return {norm(w) for w in found
+            if not is_numeral(w, numerals) and len(w) >= 2}
