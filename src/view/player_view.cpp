@@ -53,22 +53,31 @@ bool InstructionLines(const GameState& s) {
                                  s.StatusLine2 == kCheckingWord || s.StatusLine2 == kPleaseWait);
 }
 
-std::string Letters(std::string_view side, int letters) {
-  return std::string(side) + std::string(t::kLettersHead) + std::to_string(letters);
+std::string LettersText(std::size_t letters) {
+  return Utf8(CountedNoun(letters, "буква"_cp, "буквы"_cp, "букв"_cp));
 }
 
-std::string GameOverMessage(const GameState& s) {
-  const int first = LetterCount(s.PlayerWords);
-  const int second = LetterCount(s.ComputerWords);
-  return std::string(t::kGameOver) + Letters(s.TwoPlayers ? t::kFirst : t::kYou, first) + ", " +
-         Letters(s.TwoPlayers ? t::kSecond : t::kComputer, second) + ".";
+std::string_view SideName(const GameState& s, int side) {
+  if (s.TwoPlayers) return side == FirstSide ? t::kFirst : t::kSecond;
+  return side == FirstSide ? t::kYou : t::kComputer;
+}
+
+// "Вы: 57 букв, компьютер: 48 букв."
+std::string FinalScore(const GameState& s) {
+  const auto letters = [](const WordList<24>& words) {
+    return LettersText(static_cast<std::size_t>(LetterCount(words)));
+  };
+  return std::string(t::kGameOver) + std::string(SideName(s, FirstSide)) + ": " +
+         letters(s.PlayerWords) + ", " +
+         std::string(s.TwoPlayers ? t::kSecondInSentence : t::kComputerInSentence) + ": " +
+         letters(s.ComputerWords) + ".";
 }
 
 // The game's message of the moment as one sentence, or empty while the
 // status lines only instruct.
 std::string GameMessage(const GameState& s) {
-  if (InstructionLines(s)) return {};
-  if (s.StatusLine1 == kGameOverLine1) return GameOverMessage(s);
+  // The end's counts are the prompt of the finished game.
+  if (InstructionLines(s) || s.StatusLine1 == kGameOverLine1) return {};
   if (s.StatusLine2 == kNoMoveLine2) return std::string(t::kNoMove);
   for (const std::string_view head : {kWordHead, kWordNotHead}) {
     if (!StartsWith(s.StatusLine1, head)) continue;
@@ -95,20 +104,19 @@ std::string GameMessage(const GameState& s) {
   return joined;
 }
 
-std::string_view SideName(const GameState& s, int side) {
-  if (s.TwoPlayers) return side == FirstSide ? t::kFirst : t::kSecond;
-  return side == FirstSide ? t::kYou : t::kComputer;
-}
 
+// "Вы: БАЛДА." and "Компьютер: пас.", a word the judge found in no list
+// said so.
 std::string MoveAccount(const GameState& s, const PlayedMove& move) {
-  const bool you = !s.TwoPlayers && move.side == FirstSide;
-  const std::string who(SideName(s, move.side));
-  if (move.word.empty()) return who + std::string(you ? t::kPassedYou : t::kPassed);
-  return who + std::string(you ? t::kPlayedYou : t::kPlayed) + Utf8(move.word) + ".";
+  std::string account = std::string(SideName(s, move.side)) + ": ";
+  if (move.word.empty()) return account + std::string(t::kPass) + ".";
+  account += Utf8(move.word);
+  if (move.word == s.UnknownWord) account += t::kUnknown;
+  return account + ".";
 }
 
 // The last move, and against the computer the player's move before its
-// answer, with what the judge said of a word found in no list.
+// answer.
 std::string LastMove(const GameState& s) {
   if (s.MoveHistory.empty()) return {};
   const PlayedMove& last = s.MoveHistory.back();
@@ -116,12 +124,7 @@ std::string LastMove(const GameState& s) {
   if (s.TwoPlayers || last.side != SecondSide || s.MoveHistory.size() < 2) return account;
   const PlayedMove& before = s.MoveHistory[s.MoveHistory.size() - 2];
   if (before.side != FirstSide) return account;
-  std::string mine = MoveAccount(s, before);
-  if (!before.word.empty() && before.word == s.UnknownWord) {
-    mine += " " + std::string(t::kWordUnknownHead) + Utf8(before.word) +
-            std::string(Trimmed(t::kWordUnknownTail));
-  }
-  return mine + " " + account;
+  return MoveAccount(s, before) + " " + account;
 }
 
 ViewWord WordOnBoard(const std::string& word, std::string_view path, ViewCell added) {
@@ -166,7 +169,7 @@ std::string Prompt(const GameState& s, const PlayerView& v) {
   std::string_view step;
   switch (v.phase) {
     case ViewPhase::StartWord: return std::string(t::kStartWord);
-    case ViewPhase::Over: return std::string(t::kOver);
+    case ViewPhase::Over: return FinalScore(s);
     case ViewPhase::Placing: step = v.chosen ? t::kChooseLetter : t::kChooseCell; break;
     case ViewPhase::Tracing:
       if (s.TracedCount == 0) {
@@ -183,9 +186,6 @@ std::string Prompt(const GameState& s, const PlayerView& v) {
          std::string(step);
 }
 
-std::string LettersText(std::size_t letters) {
-  return Utf8(CountedNoun(letters, "буква"_cp, "буквы"_cp, "букв"_cp));
-}
 
 ViewSide SideOf(const WordList<24>& words) {
   ViewSide side;

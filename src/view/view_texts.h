@@ -22,7 +22,6 @@ inline constexpr std::string_view kTraceMissesNew =
     "Слово должно пройти через новую букву";
 inline constexpr std::string_view kThinking = "Компьютер думает…";
 inline constexpr std::string_view kWait = "Подождите…";
-inline constexpr std::string_view kOver = "Игра окончена. Начните новую, когда захотите";
 inline constexpr std::string_view kFirstMoves = "Ход первого. ";
 inline constexpr std::string_view kSecondMoves = "Ход второго. ";
 
@@ -31,12 +30,11 @@ inline constexpr std::string_view kYou = "Вы";
 inline constexpr std::string_view kComputer = "Компьютер";
 inline constexpr std::string_view kFirst = "Первый";
 inline constexpr std::string_view kSecond = "Второй";
-inline constexpr std::string_view kPlayed = " сыграл ";
-inline constexpr std::string_view kPlayedYou = " сыграли ";
-inline constexpr std::string_view kPassed = " пропустил ход.";
-inline constexpr std::string_view kPassedYou = " пропустили ход.";
+inline constexpr std::string_view kComputerInSentence = "компьютер";
+inline constexpr std::string_view kSecondInSentence = "второй";
+inline constexpr std::string_view kPass = "пас";
+inline constexpr std::string_view kUnknown = " (нет в словаре)";
 inline constexpr std::string_view kWordUnknownHead = "Слова ";
-inline constexpr std::string_view kWordUnknownTail = " нет в словаре. ";
 
 // The game's messages as a sentence.
 inline constexpr std::string_view kWordHeadText = "Слово ";
@@ -47,7 +45,6 @@ inline constexpr std::string_view kAdded = " добавлено в ваш сло
 inline constexpr std::string_view kNotAdded = " не добавлено: словарь не удалось записать.";
 inline constexpr std::string_view kNoMove = "Компьютер: у меня нет хода.";
 inline constexpr std::string_view kGameOver = "Конец игры. ";
-inline constexpr std::string_view kLettersHead = " — букв: ";
 
 // Why a command did nothing.
 inline constexpr std::string_view kNeedFiveLetters = "Нужно слово из пяти букв";

@@ -60,7 +60,8 @@ TEST_F(PlayerViewTest, TheGamesMessageIsASentenceAndTheKeysHelpIsNot) {
        "Слово БАК добавлено в ваш словарь."},
       {std::string(kNoMoveLine1), std::string(kNoMoveLine2), std::string(kNoMoveLine3),
        "Компьютер: у меня нет хода."},
-      {std::string(kGameOverLine1), "", "", "Конец игры. Вы — букв: 0, Компьютер — букв: 0."},
+      // The end's counts are the finished game's prompt instead.
+      {std::string(kGameOverLine1), "", "", ""},
       {std::string(" Что-то ещё "_cp), std::string("  вторая строка"_cp), "",
        "Что-то ещё вторая строка"},
   };
@@ -69,6 +70,19 @@ TEST_F(PlayerViewTest, TheGamesMessageIsASentenceAndTheKeysHelpIsNot) {
     SetStatusLines(State(), c.line1, c.line2, c.line3);
     EXPECT_EQ(View().message, c.message);
   }
+}
+
+TEST_F(PlayerViewTest, TheFinishedGameSaysTheCountsAndTheLastMoves) {
+  Start();
+  Play(2, 2, "К", {{3, 1}, {3, 2}, {2, 2}});
+  const std::string computer = View().sides[1].words.at(0);
+  State().GameOver = true;
+  const PlayerView v = View();
+  EXPECT_EQ(v.phase, ViewPhase::Over);
+  EXPECT_EQ(v.prompt, "Конец игры. Вы: 3 буквы, компьютер: 3 буквы.");
+  EXPECT_EQ(v.last_move, "Вы: БАК. Компьютер: " + computer + ".");
+  EXPECT_FALSE(v.can_pass);
+  EXPECT_FALSE(v.can_take_back);
 }
 
 TEST_F(PlayerViewTest, TheJsonCountsCellsFromOneAndSaysWhatMayBeDone) {

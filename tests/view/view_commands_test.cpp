@@ -53,7 +53,7 @@ TEST_F(ViewCommandsTest, AGameMoveByTapsAloneGetsTheComputersAnswer) {
   ASSERT_TRUE(v.computer_word);
   EXPECT_EQ(v.computer_word->word, v.sides[1].words[0]);
   EXPECT_EQ(v.computer_word->path.size(), v.computer_word->word.size() / 2);  // two bytes a letter
-  EXPECT_NE(v.last_move.find("Компьютер сыграл " + v.sides[1].words[0]), std::string::npos);
+  EXPECT_EQ(v.last_move, "Вы: БАК. Компьютер: " + v.sides[1].words[0] + ".");
   EXPECT_TRUE(v.can_take_back);
 }
 

@@ -10,8 +10,9 @@ const kErase = "⌫";
 const kSlideInner = 0.7;
 const kFreshMs = 900;
 
+// The snapshot's cells are [row, column], 1..5, as the cells' hooks.
 function cellKey(cell) {
-  return cell[0] + 1 + "," + (cell[1] + 1);
+  return cell[0] + "," + cell[1];
 }
 
 function sameCell(a, b) {
@@ -27,6 +28,7 @@ export function createTouchView(root, send, switchView) {
   const startInput = $('[data-action="start-word"]');
   const startForm = $('[data-part="start"]');
   const actions = $('[data-part="actions"]');
+  const overPanel = $('[data-part="over"]');
   const menu = $("#touch-menu");
   const news = $(".news");
   const prompt = $(".prompt");
@@ -256,9 +258,14 @@ export function createTouchView(root, send, switchView) {
         for (const cell of cells.values()) cell.classList.remove("fresh");
       }, kFreshMs);
     }
-    // One cell is the grid's stop for Tab: the game's cursor.
-    const stop = v.cursor ? cellKey(v.cursor) : "3,1";
+    // One cell is the grid's stop for Tab: the game's cursor, which the
+    // focus follows while it is on the board (the arrows move the cursor).
+    const stop = cellKey(v.cursor);
+    const focused = board.contains(document.activeElement);
     for (const [key, cell] of cells) cell.tabIndex = key === stop ? 0 : -1;
+    if (focused && cells.get(stop) && document.activeElement !== cells.get(stop)) {
+      cells.get(stop).focus({ preventScroll: true });
+    }
   }
 
   function drawWords(v) {
@@ -295,6 +302,7 @@ export function createTouchView(root, send, switchView) {
     hintsPanel.hidden = !hints.shown;
     if (!hints.shown) return;
     setText($(".hints-count"), hints.countText);
+    movesList.dataset.moves = String(hints.moves.length);
     const key = hints.moves.map((m) => m.word + m.path.join(";")).join("|");
     if (key !== movesKey) {
       movesKey = key;
@@ -318,7 +326,8 @@ export function createTouchView(root, send, switchView) {
   function drawControls(v) {
     const idle = !busy();
     startForm.hidden = v.phase !== "start";
-    actions.hidden = v.phase === "start";
+    actions.hidden = v.phase === "start" || v.phase === "over";
+    overPanel.hidden = v.phase !== "over";
     enable($('[data-action="accept-start"]'), idle);
     enable($('[data-action="submit"]'), idle && v.can.submit);
     enable($('[data-action="withdraw"]'), idle && v.can.withdraw);
@@ -382,15 +391,25 @@ export function createTouchView(root, send, switchView) {
       draw();
       if (!view) root.dataset.busy = String(busy());
     },
-    // Keys the view takes itself rather than the game: typing in its
-    // start-word box, and Enter or Space on its own controls.
+    // Keys the view takes itself rather than the game: Tab between its
+    // controls, typing in its start-word box and its menu, Enter or Space on
+    // a control (a cell's is a tap on it).
     ownsKey(e) {
+      if (e.key === "Tab") return true;
       const target = e.target;
       if (!(target instanceof Element) || !root.contains(target)) return false;
-      if (target === startInput) return true;
-      if (menu.contains(target)) return true;
-      const onControl = target.closest("button") && !target.closest("[data-cell]");
-      return !!onControl && (e.key === "Enter" || e.key === " " || e.key === "Tab");
+      if (target === startInput || menu.contains(target)) return true;
+      return !!target.closest("button") && (e.key === "Enter" || e.key === " ");
+    },
+    // The last snapshot drawn, for the page's tests.
+    snapshot() {
+      return view;
+    },
+    // Something the player must know now (a word list that failed to load).
+    alert(text) {
+      const alert = $(".alert");
+      alert.textContent = text;
+      alert.hidden = false;
     },
     focusStart() {
       if (view && view.phase === "start") startInput.focus({ preventScroll: true });
