@@ -15,10 +15,6 @@ function cellKey(cell) {
   return cell[0] + "," + cell[1];
 }
 
-function sameCell(a, b) {
-  return !!a && !!b && a[0] === b[0] && a[1] === b[1];
-}
-
 // `send(name, row, col, text)` hands a command to the program; `switchView()`
 // shows the classic window instead.
 export function createTouchView(root, send, switchView) {
