@@ -464,12 +464,12 @@ class NewGameTest(PageTest):
         self.wait_for(lambda: self.js("return document.getElementById('edit1').hidden"),
                       what="the edit box to close")
 
-        inside = (471, 16, 98, 473)  # the hint column within its frame
+        inside = (471, 16, 108, 473)  # the full hints' column within its frame
         self.key(("f", "KeyF", 70, "f"), CTRL)
         self.wait_for(lambda: self.count(*inside, WHITE) > 0, what="the full hints' count")
         self.new_game()
         self.assertEqual(self.edit_text(), "", "the box starts empty")
-        for x, y in ((470, 200), (569, 200), (520, 15), (520, 489)):
+        for x, y in ((470, 200), (579, 200), (520, 15), (520, 489)):
             self.assertEqual(self.pixel(x, y), WHITE, f"the frame at ({x}, {y})")
         self.assertEqual(self.count(*inside, WHITE), 0, "no count before the start word")
 
