@@ -16,6 +16,7 @@ from pathlib import Path
 
 TYPES = {
     ".html": "text/html; charset=utf-8",
+    ".css": "text/css; charset=utf-8",
     ".js": "text/javascript; charset=utf-8",
     ".wasm": "application/wasm",
     ".webmanifest": "application/manifest+json; charset=utf-8",
@@ -23,8 +24,9 @@ TYPES = {
     ".png": "image/png",
     ".txt": "text/plain; charset=utf-8",
 }
-# The word list is Windows-1251 text.
-NAMED_TYPES = {"VORTAD.TXT": "text/plain; charset=windows-1251"}
+# The word list and its marks are Windows-1251 text.
+NAMED_TYPES = {"VORTAD.TXT": "text/plain; charset=windows-1251",
+               "VORTAD.PLAY": "text/plain; charset=windows-1251"}
 
 
 class PageHandler(http.server.BaseHTTPRequestHandler):

@@ -63,6 +63,7 @@ int main() {
     own_words_seen = own_words.Version();
     vorta::web_storage::OwnWordsWritten();
   });
+  window.SetViewSource([&form](bool busy) { return form.ViewJson(busy); });
   window.SetEvents(form);
 
   window.Create();

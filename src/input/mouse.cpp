@@ -10,6 +10,7 @@
 #include "screen/screen_layout.h"
 #include "state/cp1251_literal.h"
 #include "state/move_entry.h"
+#include "state/move_rules.h"
 #include "state/status_texts.h"
 
 namespace vorta {
@@ -33,7 +34,7 @@ void PlaceMouseLetter(GameState& s, Canvas& canvas, int r, int c) {
   s.CursorRow = r;
   s.CursorCol = c;
   const auto letter = s.MouseLetter.empty() ? 0 : static_cast<unsigned char>(s.MouseLetter[0]);
-  if (s.Board(r, c) != kEmpty || letter < kFirstLetter || !s.Board.TouchesLetter(r, c)) {
+  if (!CanPlaceAt(s, r, c) || letter < kFirstLetter) {
     return DrawBoard(s, canvas);
   }
   s.TracedLetters.ClearAll();

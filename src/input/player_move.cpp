@@ -1,6 +1,7 @@
 #include "input/player_move.h"
 
 #include <string>
+#include <utility>
 
 #include "screen/board_view.h"
 #include "screen/panel.h"
@@ -10,6 +11,7 @@
 #include "state/cp1251_literal.h"
 #include "state/move_entry.h"
 #include "state/move_history.h"
+#include "state/move_rules.h"
 #include "state/status_texts.h"
 #include "turns/computer_turn.h"
 #include "turns/progress_line.h"
@@ -139,7 +141,7 @@ void PlaceKeyLetter(GameState& s, Canvas& canvas) {
   s.LetterKey = false;
   const int r = s.CursorRow;
   const int c = s.CursorCol;
-  if (s.Board(r, c) != kEmpty || !s.Board.TouchesLetter(r, c)) return;
+  if (!CanPlaceAt(s, r, c)) return;
   s.Board(r, c) = s.KeyLetter.empty() ? kEmpty : s.KeyLetter[0];
   s.NewRow = r;
   s.NewCol = c;
@@ -152,7 +154,7 @@ void PlaceKeyLetter(GameState& s, Canvas& canvas) {
 // ended in the computer's turn.
 bool FinishWord(GameState& s, Platform& p) {
   if (s.TracedCount < 2) return true;
-  if (!s.NewLetterTraced) {
+  if (!CanSubmitTrace(s)) {
     WithdrawLetter(s, p.canvas);  // the word missed the new letter: drop the move
     return true;
   }
@@ -169,15 +171,8 @@ bool TraceCursorCell(GameState& s, Platform& p) {
   const int r = s.CursorRow;
   const int c = s.CursorCol;
   if (!s.Board.HoldsLetter(r, c)) return true;
-  if (!s.TracedPath.empty()) {
-    const auto [last_r, last_c] = PathCellAt(s.TracedPath, PathLength(s.TracedPath) - 1);
-    if (r == last_r && c == last_c) return FinishWord(s, p);
-    const bool adjacent = (r == last_r && (c == last_c - 1 || c == last_c + 1)) ||
-                          (c == last_c && (r == last_r - 1 || r == last_r + 1));
-    if (!adjacent || PathHolds(s.TracedPath, r, c)) return true;
-  }
-  // The word the judge reads holds at most this many letters.
-  if (s.TracedCount >= static_cast<int>(s.TracedLetters.kCapacity)) return true;
+  if (LastTracedCell(s) == std::pair{r, c}) return FinishWord(s, p);
+  if (!CanTraceTo(s, r, c)) return true;
   s.TracedPath += CellDigits(r, c);
   s.TracedCount += 1;
   s.TracedLetters[s.TracedCount] = std::string(1, s.Board(r, c));

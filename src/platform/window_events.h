@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace vorta {
 
 // The events of the main window, in the order and form the window delivers
@@ -19,6 +21,11 @@ class WindowEvents {
   virtual void OnClose() = 0;
   // A key pressed while Edit1 has the focus, before Edit1 handles it.
   virtual void OnEdit1KeyDown(int virtual_key) = 0;
+  // A command of a view beside the window (the page's touch view), by its
+  // name, with a cell's row and column (1..5) or an index, and a text in
+  // UTF-8. A window without such a view never sends one.
+  virtual void OnViewCommand(std::string_view /*name*/, int /*row*/, int /*col*/,
+                             std::string_view /*text*/) {}
 };
 
 }  // namespace vorta

@@ -7,6 +7,7 @@
 #include "screen/hint_column.h"
 #include "screen/screen_layout.h"
 #include "state/cp1251_literal.h"
+#include "state/status_texts.h"
 
 namespace vorta {
 namespace {
@@ -34,16 +35,8 @@ void DrawMoveWord(Canvas& canvas, int line, const std::string& word) {
   canvas.SetFontSize(kFontSize);
 }
 
-// "N ходов", the noun agreeing with the number.
 std::string MoveCount(std::size_t moves) {
-  const std::size_t tens = moves % 100;
-  const std::size_t units = moves % 10;
-  std::string_view noun = "ходов"_cp;
-  if (tens < 11 || tens > 14) {
-    if (units == 1) noun = "ход"_cp;
-    if (units >= 2 && units <= 4) noun = "хода"_cp;
-  }
-  return std::to_string(moves) + " " + std::string(noun);
+  return CountedNoun(moves, "ход"_cp, "хода"_cp, "ходов"_cp);
 }
 
 void DrawCaption(Canvas& canvas, int y, const std::string& text) {

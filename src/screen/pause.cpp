@@ -19,10 +19,16 @@ void RunPause(GameState& s, Canvas& canvas, double limit) {
 
 }  // namespace
 
+// The touch view shows the game's moments its own way and never holds the
+// player's finger for them.
 void ProbePause(GameState& s, Canvas& canvas, double divisor) {
+  if (s.TouchView) return;
   RunPause(s, canvas, std::trunc(s.PauseCalibration / divisor) + 1);
 }
 
-void ProbePause(GameState& s, Canvas& canvas) { RunPause(s, canvas, s.PauseCalibration); }
+void ProbePause(GameState& s, Canvas& canvas) {
+  if (s.TouchView) return;
+  RunPause(s, canvas, s.PauseCalibration);
+}
 
 }  // namespace vorta

@@ -147,6 +147,9 @@ struct GameState {
   bool DictionaryMissing = false;
   // The web page: its own credit line, and no command line to point to.
   bool InBrowser = false;
+  // The page's touch view is what the player sees: pauses are cut short and
+  // nothing ends the program. Off, the classic window is as specified.
+  bool TouchView = false;
 
   // The player's own words, which the judge and the full hints take beside
   // the dictionary and the computer never plays. No file named (the

@@ -13,6 +13,18 @@ constexpr char kEllipsis = '\x85';  // Windows-1251 "…"
 
 }  // namespace
 
+std::string CountedNoun(std::size_t n, std::string_view one, std::string_view few,
+                        std::string_view many) {
+  const std::size_t tens = n % 100;
+  const std::size_t units = n % 10;
+  std::string_view noun = many;
+  if (tens < 11 || tens > 14) {
+    if (units == 1) noun = one;
+    if (units >= 2 && units <= 4) noun = few;
+  }
+  return std::to_string(n) + " " + std::string(noun);
+}
+
 void SetStatusLines(GameState& s, std::string_view line1, std::string_view line2,
                     std::string_view line3) {
   s.StatusLine1 = line1;

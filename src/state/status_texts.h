@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -105,6 +106,11 @@ std::string_view TakeBackLine(const GameState& s);
 // A head such as kWordHead and the word, filled with blanks to 26
 // characters (none when the word is 19 letters or longer).
 std::string WordLine(std::string_view head, std::string_view word);
+
+// "N ходов": the number and the form of the noun that agrees with it (one,
+// few as for 2..4, many as for 5..20).
+std::string CountedNoun(std::size_t n, std::string_view one, std::string_view few,
+                        std::string_view many);
 
 // Assigns the three status lines.
 void SetStatusLines(GameState& s, std::string_view line1, std::string_view line2,

@@ -136,7 +136,9 @@ class PageTest(unittest.TestCase):
         return self.js("return vortaTest.pixel(arguments[0], arguments[1])", x, y)
 
     def open(self):
-        self.driver.get(self.server.url)
+        # The classic window, whatever the screen: a phone's default is the
+        # touch view (tests/web/touch_test.py).
+        self.driver.get(self.server.url + "?view=classic")
         self.wait_for(lambda: self.js("return !!window.vortaTest && vortaTest.started()"),
                       what="the program to start")
 

@@ -8,7 +8,7 @@
 
 #include "app/dictionary_location.h"
 #include "dictionary/dictionary_file.h"
-#include "json_writer.h"
+#include "platform/json_text.h"
 #include "moves_output.h"
 #include "options.h"
 #include "platform/cp1251.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "json_writer.h"
+#include "platform/json_text.h"
 #include "platform/cp1251.h"
 
 namespace vorta::hints {

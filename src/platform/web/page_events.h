@@ -20,13 +20,17 @@ enum PageEvent : int {
   kPointerEvent = 3,
   // The window to be drawn again.
   kPaintEvent = 4,
+  // A command of the touch view: texts its name and its text, numbers[0],
+  // [1] a cell's row and column or an index.
+  kViewCommandEvent = 5,
 };
 
-inline constexpr std::array<std::pair<std::string_view, int>, 4> kPageEventNames = {{
+inline constexpr std::array<std::pair<std::string_view, int>, 5> kPageEventNames = {{
     {"key", kKeyEvent},
     {"editKey", kEditKeyEvent},
     {"pointer", kPointerEvent},
     {"paint", kPaintEvent},
+    {"command", kViewCommandEvent},
 }};
 
 enum ModifierBit : int { kShiftBit = 1, kCtrlBit = 2, kAltBit = 4, kMetaBit = 8 };

@@ -58,6 +58,7 @@ void WebCanvas::DrawLine(int x0, int y0, int x1, int y1) {
 // one yield lets the browser dispatch it, and it is kept. At the end one more
 // yield takes in what came within the span, and the page drops that.
 void WebCanvas::OnBusyBegin() {
+  if (before_yield_) before_yield_();
   vorta_page_yield();
   vorta_page_span(1);
 }
@@ -67,6 +68,9 @@ void WebCanvas::OnBusyEnd() {
   vorta_page_span(0);
 }
 
-void WebCanvas::OnKeepAlive() { vorta_page_yield(); }
+void WebCanvas::OnKeepAlive() {
+  if (before_yield_) before_yield_();
+  vorta_page_yield();
+}
 
 }  // namespace vorta

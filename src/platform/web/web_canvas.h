@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
+#include <utility>
 
 #include "platform/canvas.h"
 #include "platform/form_geometry.h"
@@ -21,6 +23,11 @@ class WebCanvas : public Canvas {
 
   // After the program is told to end nothing more is drawn.
   void Freeze() { frozen_ = true; }
+  // Called as a span begins and before each of its yields to the browser
+  // (not at its end: the page drops that yield's input).
+  void SetBeforeYield(std::function<void()> before_yield) {
+    before_yield_ = std::move(before_yield);
+  }
 
  protected:
   void DrawText(int x, int y, std::string_view text) override;
@@ -32,6 +39,7 @@ class WebCanvas : public Canvas {
 
  private:
   bool frozen_ = false;
+  std::function<void()> before_yield_;
 };
 
 }  // namespace vorta

@@ -33,6 +33,7 @@ EM_ASYNC_JS(void, vorta_page_wait_event, (), { await Module["page"].events.arriv
 EM_JS(void, vorta_page_request_paint, (), { Module["page"].events.requestPaint(); });
 EM_JS(void, vorta_page_started, (), { Module["page"].started(); });
 EM_JS(void, vorta_page_ended, (), { Module["page"].ended(); });
+EM_JS(void, vorta_page_view, (const char* json), { Module["page"].view(UTF8ToString(json)); });
 
 template <typename Table>
 std::string JsonOfNames(const Table& table) {
@@ -67,7 +68,18 @@ BrowserKey KeyOf(const TakenEvent& event) {
 
 WebWindow::WebWindow() {
   edit_.SetOnHidden([this] { RequestPaint(); });
+  // What the game looks like is the page's to see before each yield too,
+  // so that a view of its own shows the computer thinking.
+  canvas_.SetBeforeYield([this] { PublishView(); });
   vorta_page_open(PageFacts().c_str());
+}
+
+void WebWindow::PublishView() {
+  if (!view_source_ || terminated_) return;
+  std::string view = view_source_(canvas_.Busy());
+  if (view == published_view_) return;
+  published_view_ = std::move(view);
+  vorta_page_view(published_view_.c_str());
 }
 
 void WebWindow::Create() {
@@ -90,6 +102,7 @@ void WebWindow::Run() {
   if (events_ == nullptr || terminated_) return;
   vorta_page_started();
   RequestPaint();
+  PublishView();
   while (!terminated_) {
     TakenEvent taken;
     const int kind =
@@ -100,6 +113,7 @@ void WebWindow::Run() {
     }
     Deliver(kind, taken);
     if (after_event_ && !terminated_) after_event_();
+    PublishView();
   }
 }
 
@@ -120,6 +134,9 @@ void WebWindow::Deliver(int kind, const TakenEvent& taken) {
     case kEditKeyEvent: events_->OnEdit1KeyDown(VirtualKeyForBrowserKey(KeyOf(taken))); return;
     case kPointerEvent: events_->OnMouseDown(taken.numbers[0], taken.numbers[1]); return;
     case kPaintEvent: events_->OnPaint(); return;
+    case kViewCommandEvent:
+      events_->OnViewCommand(taken.texts[0], taken.numbers[0], taken.numbers[1], taken.texts[1]);
+      return;
     default: return;
   }
 }

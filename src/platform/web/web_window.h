@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "platform/web/web_canvas.h"
 #include "platform/web/web_edit_box.h"
@@ -28,6 +29,12 @@ class WebWindow {
   WebEditBox& Edit() { return edit_; }
 
   void SetEvents(WindowEvents& events) { events_ = &events; }
+  // What a view of the page's own draws (JSON), given whether the window
+  // drops input now; handed to the page after each event and before each
+  // yield within a busy span, when it changed.
+  void SetViewSource(std::function<std::string(bool busy)> source) {
+    view_source_ = std::move(source);
+  }
   // Called after each event the loop has delivered.
   void SetAfterEvent(std::function<void()> after_event) { after_event_ = std::move(after_event); }
   // The create event; Edit1, if the handler showed it, then has the focus.
@@ -44,11 +51,14 @@ class WebWindow {
 
  private:
   void Deliver(int kind, const TakenEvent& taken);
+  void PublishView();
 
   WebCanvas canvas_;
   WebEditBox edit_;
   WindowEvents* events_ = nullptr;
   std::function<void()> after_event_;
+  std::function<std::string(bool)> view_source_;
+  std::string published_view_;
   bool terminated_ = false;
 };
 

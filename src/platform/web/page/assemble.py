@@ -20,13 +20,13 @@ import brotli
 from fontTools import subset
 from fontTools.ttLib import TTFont
 
-PAGE_FILES = ["index.html", "manifest.webmanifest"]
+PAGE_FILES = ["index.html", "manifest.webmanifest", "touch.css"]
 # The page's script is its modules, every .js here but the service worker.
 SERVICE_WORKER = "sw.js"
 PROGRAM_FILES = ["vorta.js", "vorta.wasm"]
 FONT_NAME = "Vorta Mono"
 FONT_FILE = "VortaMono.woff2"
-COMPRESSED_SUFFIXES = {".html", ".js", ".wasm", ".TXT", ".PLAY", ".txt", ".webmanifest"}
+COMPRESSED_SUFFIXES = {".html", ".css", ".js", ".wasm", ".TXT", ".PLAY", ".txt", ".webmanifest"}
 
 
 def windows_1251_characters():

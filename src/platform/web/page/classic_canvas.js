@@ -254,6 +254,8 @@ export function createClassicCanvas({ box, canvas, side }) {
       window.addEventListener("resize", layout);
       if (window.visualViewport) window.visualViewport.addEventListener("resize", layout);
     },
+    // Laid out again: the window is shown after the touch view.
+    layout: layout,
     drawText: drawText,
     drawRectangle: drawRectangle,
     drawLine: drawLine,

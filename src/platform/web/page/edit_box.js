@@ -1,16 +1,14 @@
 // Edit1, the start-word box: a real text input lying over the board's middle
 // row, so that a phone opens its keyboard for it. The program places it in
-// the game's pixels; it follows the window's scale. A key typed in the Latin
-// layout shows as the Russian letter in its place, as the game will read it.
+// the game's pixels; it follows the window's scale.
 
 // The form's default control font, 8 points: 11 pixels.
 const kFontPixels = 11;
 
-export function createEditBox(input) {
+// `typedAs` shows Latin keys as their letters (typed_as.js).
+export function createEditBox(input, typedAs) {
   let box = null;
   let scale = 1;
-  // Each typed character that shows as another one.
-  let shownAs = new Map();
 
   function place() {
     if (!box) return;
@@ -22,24 +20,7 @@ export function createEditBox(input) {
     style.fontSize = kFontPixels * scale + "px";
   }
 
-  // The text with every character shown as its letter, the caret kept: one
-  // character for one, so every place stays where it was.
-  function showTyped() {
-    const typed = input.value;
-    let shown = "";
-    for (const ch of typed) shown += shownAs.get(ch) || ch;
-    if (shown === typed) return;
-    const start = input.selectionStart;
-    const end = input.selectionEnd;
-    input.value = shown;
-    input.setSelectionRange(start, end);
-  }
-
-  // A phone's keyboard composes a word before it types it: only then.
-  input.addEventListener("input", (e) => {
-    if (!e.isComposing) showTyped();
-  });
-  input.addEventListener("compositionend", showTyped);
+  typedAs.follow(input);
 
   return {
     place(left, top, width, height) {
@@ -53,8 +34,7 @@ export function createEditBox(input) {
     },
     // Typed characters shown as others: `from` and `to` of the same length.
     showAs(from, to) {
-      const shown = Array.from(to);
-      shownAs = new Map(Array.from(from).map((ch, i) => [ch, shown[i]]));
+      typedAs.set(from, to);
     },
     show(visible) {
       input.hidden = !visible;

@@ -55,6 +55,10 @@ export function createInput() {
   let spanMark = -1;
   let spansEnded = 0;
   let paintQueued = false;
+  // While the classic window is out of sight it is not painted: its first
+  // paint calibrates the pauses, which would hold the page for seconds.
+  let paintsHeld = false;
+  let busyChanged = () => {};
   let suspensions = 0;
   const soon = createWaker();
 
@@ -94,18 +98,27 @@ export function createInput() {
       });
     },
     requestPaint() {
-      if (paintQueued || ended) return;
+      if (paintQueued || ended || paintsHeld) return;
       paintQueued = true;
       push({ kind: kinds.paint, input: false, numbers: [0, 0, 0], texts: ["", ""] });
     },
     span(begin) {
       if (begin) {
         spanMark = queue.length;
+        busyChanged(true);
         return;
       }
       queue = queue.slice(0, spanMark).concat(queue.slice(spanMark).filter((e) => !e.input));
       spanMark = -1;
       ++spansEnded;
+      busyChanged(false);
+    },
+    // Called with true as a span begins and false as it ends.
+    onBusyChange(changed) {
+      busyChanged = changed;
+    },
+    holdPaints(held) {
+      paintsHeld = held;
     },
     busy: busy,
     spansEnded() {
@@ -139,16 +152,28 @@ export function createInput() {
     // A view's own event, into the same queue: kept or dropped as the
     // browser's input is.
     pushInput: pushInput,
+    // A command of the touch view. Input is dropped within a span; a switch
+    // of view is not input and always reaches the program, even before it
+    // runs.
+    pushCommand(name, row, col, text, input) {
+      if (input) {
+        pushInput(kinds.command, [row, col, 0], [name, text]);
+      } else {
+        push({ kind: kinds.command, input: false, numbers: [row, col, 0], texts: [name, text] });
+      }
+    },
   };
 
   // The classic window's input: keys on the page and in Edit1, presses on
   // the canvas (`gamePixel` maps them), the page's list of keys, and a
-  // touch that lets sound start (`touched`).
-  function listen({ canvas, gamePixel, edit, listedKeys, touched }) {
+  // touch that lets sound start (`touched`). Keys that another view takes
+  // for itself (`viewsKey`) are left to it.
+  function listen({ canvas, gamePixel, edit, listedKeys, touched, viewsKey }) {
     document.addEventListener("keydown", (e) => {
       touched();
       if (e.target === edit || ended || !started) return;
       if (e.isComposing || e.keyCode === 229) return;
+      if (viewsKey(e)) return;
       if (!browsersKey(e)) e.preventDefault();
       pushKey(kinds.key, e);
     });

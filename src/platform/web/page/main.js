@@ -4,6 +4,11 @@
 // paint draws with the font. The own words are loaded from the browser's
 // storage meanwhile. The program then opens the page with its facts (the
 // window's size, the kinds of events) and runs its own loop.
+//
+// Two views show the one game: the classic window on its canvas, and the
+// touch view in HTML, made for fingers. The page picks one (the address's
+// ?view=, else the player's last choice, else the touch view on a touch
+// screen or a narrow one) and switches between them at any moment.
 
 import createVorta from "./vorta.js";
 import { createClassicCanvas } from "./classic_canvas.js";
@@ -12,8 +17,14 @@ import { createInput } from "./input.js";
 import { createSound } from "./sound.js";
 import { createStorage } from "./storage.js";
 import { installTestHooks } from "./test_hooks.js";
+import { createTouchView } from "./touch_view.js";
+import { createTypedAs } from "./typed_as.js";
+
+const kViewKey = "vorta.view";
+const kNarrow = 700;
 
 const elements = {
+  stage: document.getElementById("stage"),
   box: document.getElementById("window"),
   canvas: document.getElementById("screen"),
   edit: document.getElementById("edit1"),
@@ -21,27 +32,78 @@ const elements = {
   notice: document.getElementById("notice"),
   ended: document.getElementById("ended"),
   again: document.getElementById("again"),
+  touch: document.getElementById("touch"),
 };
+
+function chosenView() {
+  const asked = new URLSearchParams(location.search).get("view");
+  if (asked === "touch" || asked === "classic") return asked;
+  try {
+    const kept = localStorage.getItem(kViewKey);
+    if (kept === "touch" || kept === "classic") return kept;
+  } catch {
+    // No storage (a private window may refuse it): the default then.
+  }
+  const touchScreen = matchMedia("(pointer: coarse)").matches;
+  return touchScreen || window.innerWidth < kNarrow ? "touch" : "classic";
+}
+
+let view = chosenView();
 
 const dictionary = fetch("VORTAD.TXT").then((response) => {
   if (!response.ok) throw new Error("HTTP " + response.status);
   return response.arrayBuffer();
 });
-const font = document.fonts ? document.fonts.load('19px "Vorta Mono"').catch(() => null)
-                            : Promise.resolve();
+// The touch view draws with the system's faces: only the classic window
+// waits for its own.
+const font = view === "classic" && document.fonts
+  ? document.fonts.load('19px "Vorta Mono"').catch(() => null)
+  : Promise.resolve();
 
 const input = createInput();
 const sound = createSound(input.events.suspensions);
 const canvas = createClassicCanvas(elements);
-const edit = createEditBox(elements.edit);
+const typedAs = createTypedAs();
+const edit = createEditBox(elements.edit, typedAs);
 const storage = createStorage();
-installTestHooks({ canvas, input, sound, storage });
+const touch = createTouchView(
+  elements.touch,
+  (name, row, col, text) => input.events.pushCommand(name, row, col, text, true),
+  () => switchView("classic"));
+typedAs.follow(elements.touch.querySelector('[data-action="start-word"]'));
+input.events.onBusyChange((busy) => touch.setPageBusy(busy));
+
+function showView() {
+  const touchShown = view === "touch";
+  document.body.dataset.view = view;
+  elements.touch.hidden = !touchShown;
+  elements.stage.hidden = touchShown;
+  input.events.holdPaints(touchShown);
+  if (!touchShown) canvas.layout();
+}
+
+// The program hears of the switch after whatever it is doing: the classic
+// window is drawn afresh then, and the touch view's pauses are short.
+function switchView(next) {
+  view = next;
+  try {
+    localStorage.setItem(kViewKey, next);
+  } catch {
+    // Not kept: the page still switches.
+  }
+  showView();
+  input.events.pushCommand("view", 0, 0, next, false);
+  if (next === "touch") touch.focusStart();
+}
+
+installTestHooks({ canvas, input, sound, storage, touch, view: () => view });
 
 function dictionaryFailed(reason) {
-  elements.notice.innerHTML =
-      "Словарь <b>VORTAD.TXT</b> не загрузился (" + String(reason).replace(/[<>&]/g, "") +
-      "): без него компьютер не найдёт ни слова. Обновите страницу, когда будет связь.";
+  const text = "Словарь VORTAD.TXT не загрузился (" + String(reason) +
+               "): без него компьютер не найдёт ни слова. Обновите страницу, когда будет связь.";
+  elements.notice.textContent = text;
   elements.notice.hidden = false;
+  touch.alert(text);
 }
 
 // What the program calls (see src/platform/web/).
@@ -59,29 +121,47 @@ const page = {
       edit: elements.edit,
       listedKeys: document.querySelectorAll("[data-key]"),
       touched: sound.unlock,
+      viewsKey: (e) => view === "touch" && touch.ownsKey(e),
     });
+    showView();
   },
   canvas: canvas,
   edit: edit,
   events: input.events,
   sound: sound,
   storage: storage,
+  // A snapshot of the game for the touch view (src/view/ makes it).
+  view(json) {
+    touch.render(JSON.parse(json));
+  },
   started() {
     input.start();
     document.body.classList.add("running");
+    if (view === "touch") input.events.pushCommand("view", 0, 0, "touch", false);
+    touch.setPageBusy(false);
   },
-  // The program has ended (Esc): the page says so and offers a new game.
+  // The program has ended (Esc in the classic window): the page says so and
+  // offers a new game.
   ended() {
     input.end();
     canvas.freeze();
     edit.show(false);
+    touch.setPageBusy(true);
     document.body.classList.add("ended");
+    if (view === "touch") switchView("classic");
     elements.ended.hidden = false;
     elements.again.focus({ preventScroll: true });
   },
 };
 
 elements.again.addEventListener("click", () => location.reload());
+elements.side.querySelector('[data-action="view"]').addEventListener("click", () => {
+  switchView("touch");
+});
+// The touch view, with its sound touched on like the window's.
+elements.touch.addEventListener("pointerdown", sound.unlock);
+elements.touch.addEventListener("keydown", sound.unlock);
+showView();
 
 createVorta({
   page: page,

@@ -1,7 +1,11 @@
 // What the page's tests read, and nothing else: the one object `vortaTest`.
 
-export function installTestHooks({ canvas, input, sound, storage }) {
+export function installTestHooks({ canvas, input, sound, storage, view, touch }) {
   window.vortaTest = {
+    // Which view the page shows: "touch" or "classic"; the touch view's last
+    // snapshot of the game (its moves let a test play by taps).
+    view: view,
+    touchSnapshot: touch.snapshot,
     // `length` characters of a line from (x, y), a cell `advance` pixels on
     // from the last; an undrawn cell reads as "\0".
     text: canvas.test.text,

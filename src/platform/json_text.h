@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace vorta::hints {
+namespace vorta {
 
 // A JSON string literal of UTF-8 text.
 inline std::string JsonString(std::string_view utf8) {
@@ -31,4 +31,4 @@ inline std::string JsonString(std::string_view utf8) {
   return out;
 }
 
-}  // namespace vorta::hints
+}  // namespace vorta

@@ -1,0 +1,187 @@
+#include "view/view_commands.h"
+
+#include <array>
+#include <utility>
+
+#include "game/new_game.h"
+#include "input/commands.h"
+#include "input/keyboard.h"
+#include "platform/key_codes.h"
+#include "screen/board_view.h"
+#include "screen/move_hint_column.h"
+#include "state/cell_path.h"
+#include "state/letter_table.h"
+#include "state/move_rules.h"
+#include "view/player_view.h"
+#include "view/view_texts.h"
+
+namespace vorta {
+namespace {
+
+namespace t = view_texts;
+
+constexpr std::array<std::pair<std::string_view, ViewCommand>, 16> kNames = {{
+    {"accept-start", ViewCommand::AcceptStart},
+    {"cell", ViewCommand::Cell},
+    {"letter", ViewCommand::Letter},
+    {"submit", ViewCommand::Submit},
+    {"withdraw", ViewCommand::Withdraw},
+    {"pass", ViewCommand::Pass},
+    {"take-back", ViewCommand::TakeBack},
+    {"new-game", ViewCommand::NewGame},
+    {"hints", ViewCommand::Hints},
+    {"hint", ViewCommand::SelectHint},
+    {"play-hint", ViewCommand::PlayHint},
+    {"two-players", ViewCommand::TwoPlayers},
+    {"level", ViewCommand::Level},
+    {"sound", ViewCommand::Sound},
+    {"add-word", ViewCommand::AddWord},
+    {"view", ViewCommand::View},
+}};
+
+constexpr std::size_t kStartWordLetters = 5;
+
+bool Placing(const GameState& s) { return !s.GameOver && s.LetterPlaced == 0; }
+bool Tracing(const GameState& s) { return !s.GameOver && s.LetterPlaced == 1; }
+
+// Enter on a cell, as the keyboard traces it.
+void EnterAt(GameState& s, Platform& p, int row, int col) {
+  s.CursorRow = row;
+  s.CursorCol = col;
+  FormKeyDown(s, p, VkReturn);
+}
+
+std::string AcceptStart(GameState& s, Platform& p, const std::string& text) {
+  if (!p.edit.Visible()) return {};
+  // The box itself takes what is typed; a view for fingers asks for five
+  // letters, as the keys of either layout give them.
+  if (text.size() < kStartWordLetters) return std::string(t::kNeedFiveLetters);
+  for (std::size_t i = 0; i < kStartWordLetters; ++i) {
+    if (LetterTable(text[i]) == 0) return std::string(t::kNeedFiveLetters);
+  }
+  p.edit.SetText(text.substr(0, kStartWordLetters));
+  Edit1KeyDown(s, p, VkReturn);
+  return {};
+}
+
+std::string TapCell(GameState& s, Platform& p, int row, int col) {
+  if (!BoardGrid::IsInner(row, col)) return {};
+  if (Placing(s)) {
+    if (!CanPlaceAt(s, row, col)) return std::string(t::kCellNotFree);
+    // A tap is an input: the selected hint leaves the board, as at a key.
+    TakeSelectedMoveOffBoard(s, p.canvas);
+    s.CursorRow = row;
+    s.CursorCol = col;
+    DrawBoard(s, p.canvas);
+    return {};
+  }
+  if (!Tracing(s)) return {};
+  // A tap on the last letter does not hand the word in: a finger sliding
+  // back and forth would. Submit does.
+  if (LastTracedCell(s) == std::pair{row, col}) return {};
+  if (!CanTraceTo(s, row, col)) return std::string(t::kTraceNeighbour);
+  EnterAt(s, p, row, col);
+  return {};
+}
+
+std::string PlaceLetter(GameState& s, Platform& p, const std::string& text) {
+  if (!Placing(s) || text.size() != 1) return {};
+  if (!CanPlaceAt(s, s.CursorRow, s.CursorCol)) return std::string(t::kCellFirst);
+  FormKeyPress(s, p, text[0]);
+  return {};
+}
+
+std::string Submit(GameState& s, Platform& p) {
+  if (!Tracing(s)) return {};
+  if (s.TracedCount < 2) return std::string(t::kWordTooShort);
+  if (!CanSubmitTrace(s)) return std::string(t::kTraceMissesNew);
+  const auto last = LastTracedCell(s);
+  EnterAt(s, p, last->first, last->second);
+  return {};
+}
+
+// The selected full hint entered as the player would: its letter in its
+// cell, its cells traced in order, the last one pressed again.
+std::string PlayHint(GameState& s, Platform& p) {
+  const MoveHints& hints = s.FullHints;
+  if (!hints.shown || hints.selected >= hints.moves.size()) return {};
+  if (!Placing(s)) return std::string(t::kWithdrawFirst);
+  const Move move = hints.moves[hints.selected];
+  s.CursorRow = move.row;
+  s.CursorCol = move.col;
+  FormKeyPress(s, p, move.letter);
+  if (!Tracing(s)) return {};
+  for (std::size_t i = 0; i < PathLength(move.path) && Tracing(s); ++i) {
+    const PathCell cell = PathCellAt(move.path, i);
+    EnterAt(s, p, cell.row, cell.col);
+  }
+  return Submit(s, p);
+}
+
+void SwitchView(GameState& s, Platform& p, const std::string& name) {
+  const bool touch = name == "touch";
+  if (touch == s.TouchView) return;
+  s.TouchView = touch;
+  if (touch) return;
+  // The classic window is drawn whole. Shown for the first time it
+  // calibrates its pauses first and then greets; in a game under way the
+  // game's message stays what it was instead.
+  const bool keep_message = !s.IntroDone && !p.edit.Visible();
+  const std::array<std::string, 3> lines = {s.StatusLine1, s.StatusLine2, s.StatusLine3};
+  FormPaint(s, p);
+  if (!keep_message) return;
+  s.StatusLine1 = lines[0];
+  s.StatusLine2 = lines[1];
+  s.StatusLine3 = lines[2];
+  DrawStatusLines(s, p.canvas);
+}
+
+}  // namespace
+
+std::optional<ViewCommand> ViewCommandNamed(std::string_view name) {
+  for (const auto& [known, command] : kNames) {
+    if (known == name) return command;
+  }
+  return std::nullopt;
+}
+
+std::string RunViewCommand(GameState& s, Platform& p, const ViewRequest& request) {
+  if (request.command == ViewCommand::View) {
+    SwitchView(s, p, request.text);
+    return {};
+  }
+  if (!s.InputEnabled) return {};
+  switch (request.command) {
+    case ViewCommand::AcceptStart: return AcceptStart(s, p, request.text);
+    case ViewCommand::Cell: return TapCell(s, p, request.row, request.col);
+    case ViewCommand::Letter: return PlaceLetter(s, p, request.text);
+    case ViewCommand::Submit: return Submit(s, p);
+    case ViewCommand::Withdraw:
+      if (Tracing(s)) FormKeyDown(s, p, VkEscape);
+      return {};
+    case ViewCommand::Pass:
+      if (!Placing(s)) return s.GameOver ? std::string() : std::string(t::kWithdrawFirst);
+      FormKeyDown(s, p, VkSpace);
+      return {};
+    case ViewCommand::TakeBack:
+      if (!CanTakeBackNow(s)) return std::string(t::kNoTakeBack);
+      FormKeyPress(s, p, kBackSpace);
+      return {};
+    case ViewCommand::NewGame: FormKeyPress(s, p, kCtrlN); return {};
+    case ViewCommand::Hints: FormKeyPress(s, p, kCtrlF); return {};
+    case ViewCommand::SelectHint:
+      if (!s.FullHints.shown || request.row < 0) return {};
+      SelectMoveHint(s, static_cast<std::size_t>(request.row));
+      DrawBoard(s, p.canvas);
+      return {};
+    case ViewCommand::PlayHint: return PlayHint(s, p);
+    case ViewCommand::TwoPlayers: FormKeyPress(s, p, kCtrlD); return {};
+    case ViewCommand::Level: FormKeyPress(s, p, kCtrlL); return {};
+    case ViewCommand::Sound: FormKeyPress(s, p, kCtrlS); return {};
+    case ViewCommand::AddWord: FormKeyPress(s, p, kCtrlA); return {};
+    case ViewCommand::View: return {};
+  }
+  return {};
+}
+
+}  // namespace vorta

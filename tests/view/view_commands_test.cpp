@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/key_codes.h"
+#include "view/view_texts.h"
+#include "view_fixture.h"
+
+namespace vorta {
+namespace {
+
+using testing::ViewFixture;
+namespace t = view_texts;
+
+std::string NoticeIn(const std::string& json) {
+  const std::string key = "\"notice\":\"";
+  const std::size_t at = json.find(key);
+  if (at == std::string::npos) return "?";
+  return json.substr(at + key.size(), json.find('"', at + key.size()) - at - key.size());
+}
+
+class ViewCommandsTest : public ViewFixture {};
+
+TEST_F(ViewCommandsTest, AGameMoveByTapsAloneGetsTheComputersAnswer) {
+  EXPECT_EQ(View().phase, ViewPhase::StartWord);
+  Start();
+  PlayerView v = View();
+  ASSERT_EQ(v.phase, ViewPhase::Placing);
+  EXPECT_EQ(v.rows[2], "БАЛДА");
+
+  Command("cell", 2, 2);
+  v = View();
+  ASSERT_TRUE(v.chosen);
+  EXPECT_EQ(*v.chosen, (ViewCell{3, 3}));
+  Command("letter", 0, 0, "К");
+  v = View();
+  ASSERT_EQ(v.phase, ViewPhase::Tracing);
+  EXPECT_EQ(v.rows[1], " К   ");
+
+  for (const auto& [r, c] : std::vector<std::pair<int, int>>{{3, 1}, {3, 2}, {2, 2}}) {
+    Command("cell", r, c);
+  }
+  EXPECT_TRUE(View().can_submit);
+  Command("submit");
+
+  v = View();
+  EXPECT_EQ(v.phase, ViewPhase::Placing);
+  EXPECT_FALSE(v.busy);
+  EXPECT_EQ(v.sides[0].words, std::vector<std::string>{"БАК"});
+  EXPECT_EQ(v.sides[0].letters, 3);
+  ASSERT_EQ(v.sides[1].words.size(), 1u);
+  ASSERT_TRUE(v.computer_word);
+  EXPECT_EQ(v.computer_word->word, v.sides[1].words[0]);
+  EXPECT_EQ(v.computer_word->path.size(), v.computer_word->word.size() / 2);  // two bytes a letter
+  EXPECT_EQ(v.last_move, "Вы: БАК. Компьютер: " + v.sides[1].words[0] + ".");
+  EXPECT_TRUE(v.can_take_back);
+}
+
+TEST_F(ViewCommandsTest, NothingInTheTouchViewEndsTheProgram) {
+  Start();
+  form.OnKeyDown(VkEscape);
+  Command("withdraw");
+  EXPECT_FALSE(hp.system.terminated);
+
+  Command("cell", 2, 2);
+  Command("letter", 0, 0, "К");
+  ASSERT_EQ(View().phase, ViewPhase::Tracing);
+  Command("withdraw");
+  EXPECT_EQ(View().phase, ViewPhase::Placing);
+  EXPECT_EQ(View().rows[1], "     ");
+  EXPECT_FALSE(hp.system.terminated);
+}
+
+TEST_F(ViewCommandsTest, ACommandThatCannotActSaysWhy) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> before;  // "cell R C", "letter X"
+    std::string command;
+    int row, col;
+    std::string text;
+    std::string_view notice;
+  };
+  const std::vector<Case> cases = {
+      {"a short start word", {}, "accept-start", 0, 0, "БАЛ", t::kNeedFiveLetters},
+      {"a start word with a digit", {}, "accept-start", 0, 0, "БАЛ1А", t::kNeedFiveLetters},
+      {"a letter before a cell", {"start"}, "letter", 0, 0, "К", t::kCellFirst},
+      {"a cell far from the letters", {"start"}, "cell", 1, 1, "", t::kCellNotFree},
+      {"a cell holding a letter", {"start"}, "cell", 3, 1, "", t::kCellNotFree},
+      {"a trace that jumps", {"start", "cell 2 2", "letter К", "cell 3 1"}, "cell", 3, 3, "",
+       t::kTraceNeighbour},
+      {"a word of one letter", {"start", "cell 2 2", "letter К", "cell 2 2"}, "submit", 0, 0, "",
+       t::kWordTooShort},
+      {"a word beside the new letter", {"start", "cell 2 2", "letter К", "cell 3 1", "cell 3 2"},
+       "submit", 0, 0, "", t::kTraceMissesNew},
+      {"a pass while tracing", {"start", "cell 2 2", "letter К"}, "pass", 0, 0, "",
+       t::kWithdrawFirst},
+      {"a take-back before the computer moved", {"start"}, "take-back", 0, 0, "", t::kNoTakeBack},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    for (const std::string& step : c.before) {
+      if (step == "start") Start();
+      if (step.rfind("cell ", 0) == 0) Command("cell", step[5] - '0', step[7] - '0');
+      if (step.rfind("letter ", 0) == 0) Command("letter", 0, 0, step.substr(7));
+    }
+    Command(c.command, c.row, c.col, c.text);
+    EXPECT_EQ(NoticeIn(form.ViewJson(false)), c.notice);
+    // The next input forgets it.
+    form.OnKeyDown(VkLeft);
+    EXPECT_EQ(NoticeIn(form.ViewJson(false)), "");
+  }
+}
+
+TEST_F(ViewCommandsTest, TheStartWordReplayedIsRefusedWithTheGamesMessage) {
+  Start();
+  Play(2, 2, "Б", {{2, 2}, {3, 2}, {3, 3}, {3, 4}, {3, 5}});
+  const PlayerView v = View();
+  EXPECT_EQ(v.message, "Слово БАЛДА уже было.");
+  EXPECT_TRUE(v.sides[0].words.empty());
+  EXPECT_EQ(v.rows[1], "     ");
+  EXPECT_EQ(v.phase, ViewPhase::Placing);
+}
+
+TEST_F(ViewCommandsTest, TakeBackAndTheFullHintsByCommand) {
+  Start();
+  Command("hints");
+  PlayerView v = View();
+  ASSERT_TRUE(v.hints_shown);
+  ASSERT_FALSE(v.hints.empty());
+  EXPECT_TRUE(v.can_play_hint);
+  ASSERT_TRUE(v.hint_on_board);
+  Command("hint", 0);
+  const std::string hinted = View().hints[0].word;
+  Command("play-hint");
+  v = View();
+  ASSERT_EQ(v.sides[0].words, std::vector<std::string>{hinted});
+  ASSERT_EQ(v.sides[1].words.size(), 1u);
+
+  Command("take-back");
+  v = View();
+  EXPECT_TRUE(v.sides[1].words.empty());
+  EXPECT_FALSE(v.can_take_back);
+  EXPECT_FALSE(v.computer_word);
+}
+
+TEST_F(ViewCommandsTest, PausesAreCutShortInTheTouchViewAlone) {
+  Start();
+  hp.canvas.ClearOps();
+  Play(2, 2, "К", {{3, 1}, {3, 2}, {2, 2}});
+  EXPECT_EQ(hp.canvas.CountTexts("*"), 0);
+
+  // The classic window, shown in a game under way, calibrates first and
+  // keeps the game's message.
+  hp.system.seconds_per_read = 0.05;
+  const std::string line1 = State().StatusLine1;
+  Command("view", 0, 0, "classic");
+  EXPECT_TRUE(State().IntroDone);
+  EXPECT_GT(State().PauseCalibration, 4);
+  EXPECT_EQ(State().StatusLine1, line1);
+  hp.canvas.ClearOps();
+  Command("pass");
+  EXPECT_GT(hp.canvas.CountTexts("*"), 0);
+}
+
+}  // namespace
+}  // namespace vorta
