@@ -17,17 +17,46 @@ install(FILES ${PROJECT_SOURCE_DIR}/src/platform/qt/vorta.png
 install(FILES ${PROJECT_SOURCE_DIR}/data/test.vorta.Vorta.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
+# Whoever builds the package maintains it: Debian's DEBFULLNAME and DEBEMAIL
+# name them, else the builder's account on this machine.
+if(DEFINED ENV{DEBEMAIL})
+  set(vorta_maintainer_mail "$ENV{DEBEMAIL}")
+else()
+  cmake_host_system_information(RESULT vorta_host QUERY FQDN)
+  if(vorta_host STREQUAL "")
+    cmake_host_system_information(RESULT vorta_host QUERY HOSTNAME)
+  endif()
+  set(vorta_user "$ENV{USER}")
+  if(vorta_user STREQUAL "")
+    set(vorta_user "$ENV{LOGNAME}")
+  endif()
+  if(vorta_user STREQUAL "")
+    execute_process(COMMAND id -un OUTPUT_VARIABLE vorta_user OUTPUT_STRIP_TRAILING_WHITESPACE)
+  endif()
+  set(vorta_maintainer_mail "${vorta_user}@${vorta_host}")
+endif()
+if(DEFINED ENV{DEBFULLNAME})
+  set(vorta_maintainer_name "$ENV{DEBFULLNAME}")
+else()
+  set(vorta_maintainer_name "Vorta built locally")
+endif()
+set(VORTA_MAINTAINER "${vorta_maintainer_name} <${vorta_maintainer_mail}>")
+# The Debian changelog is signed by the same.
+configure_file(${PROJECT_SOURCE_DIR}/data/debian/changelog.in
+  ${PROJECT_BINARY_DIR}/debian/changelog @ONLY)
+
 # Manual pages and the Debian changelog go in compressed, without a time
 # stamp so that the package is reproducible.
 find_program(GZIP gzip REQUIRED)
 set(vorta_compressed)
-foreach(source man/vorta.6 man/vorta-hints.1 debian/changelog)
+foreach(source ${PROJECT_SOURCE_DIR}/data/man/vorta.6 ${PROJECT_SOURCE_DIR}/data/man/vorta-hints.1
+               ${PROJECT_BINARY_DIR}/debian/changelog)
   get_filename_component(name ${source} NAME)
   set(output ${PROJECT_BINARY_DIR}/compressed/${name}.gz)
   add_custom_command(OUTPUT ${output}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/compressed
-    COMMAND ${GZIP} -9 -n -c ${PROJECT_SOURCE_DIR}/data/${source} > ${output}
-    DEPENDS ${PROJECT_SOURCE_DIR}/data/${source} VERBATIM)
+    COMMAND ${GZIP} -9 -n -c ${source} > ${output}
+    DEPENDS ${source} VERBATIM)
   list(APPEND vorta_compressed ${output})
 endforeach()
 add_custom_target(vorta_compressed_docs ALL DEPENDS ${vorta_compressed})
@@ -56,7 +85,7 @@ install(CODE "
 
 set(CPACK_PACKAGE_NAME vorta)
 set(CPACK_PACKAGE_VENDOR "Vorta developers")
-set(CPACK_PACKAGE_CONTACT "Vorta developers <words@vorta.test>")
+set(CPACK_PACKAGE_CONTACT "${VORTA_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Russian letter-grid word game with hints")
 set(CPACK_PACKAGE_DESCRIPTION
   "Plays the Russian letter-grid word game Vorta against you on a 5x5 field\nand shows the words its own search finds as hints. Ships a Russian noun\nlist and vorta-hints, which prints the computer's search on a position.")

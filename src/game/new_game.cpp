@@ -15,8 +15,10 @@ namespace {
 
 constexpr int kContactX = 1;
 constexpr int kContactY = 529;
+// A tip for the player's own words, where the old program asked for word
+// lists by mail to an address that no longer reaches anybody.
 constexpr std::string_view kContactLine =
-    " Если у Вас есть база слов - пишите на words@vorta.test!"_cp;
+    " Слова нет в словаре? Ctrl+A добавит его в Ваш словарь."_cp;
 
 }  // namespace
 
