@@ -4,6 +4,7 @@
 
 #include "app/argument_reader.h"
 #include "app/position_text.h"
+#include "platform/cp1251.h"
 
 namespace vorta::hints {
 namespace {
@@ -30,14 +31,16 @@ bool ReadOption(ArgumentReader& reader, Options& options, std::string& error) {
   } else if (reader.Value("--level", "5 or 4", value, error)) {
     if (!error.empty()) return true;
     if (value != "5" && value != "4") {
-      error = "--level must be 5 or 4, not '" + value + "'";
+      error = "--level must be 5 or 4, not '" + ShownForTerminal(value) + "'";
     } else {
       options.level = value == "5" ? 5 : 4;
     }
   } else if (reader.Value("--seed", "a number", value, error)) {
     if (!error.empty()) return true;
     options.seed = ParseSeed(value);
-    if (!options.seed) error = "--seed must be a whole number from 0, not '" + value + "'";
+    if (!options.seed) {
+      error = "--seed must be a whole number from 0, not '" + ShownForTerminal(value) + "'";
+    }
   } else {
     return ReadPositionWord(reader, options.start_word, options.played, error);
   }
@@ -62,7 +65,7 @@ std::string Parse(const std::vector<std::string>& args, Options& options) {
       if (!error.empty()) return error;
       continue;
     }
-    if (arg.size() > 1 && arg[0] == '-') return "unknown option " + arg;
+    if (arg.size() > 1 && arg[0] == '-') return "unknown option " + ShownForTerminal(arg);
     if (have_board) return "more than one board given";
     const std::optional<std::string> cells = ParseBoard(arg, "board", error);
     if (!cells) return error;
