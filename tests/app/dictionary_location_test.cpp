@@ -39,7 +39,7 @@ class DictionaryLocationTest : public ::testing::Test {
     const fs::path file =
         folder.starts_with(".") ? fs::path(folder) / "VORTAD.TXT" : root_ / folder / "VORTAD.TXT";
     if (file.has_parent_path()) fs::create_directories(file.parent_path());
-    testing::WriteFile(file, "КОТ\r\n");
+    testing::WriteFile(file, "КОТ\r\n"_cp);
     return file.string();
   }
 
@@ -68,7 +68,7 @@ TEST_F(DictionaryLocationTest, TheCurrentFolderFirstThenTheDataFoldersInOrder) {
     for (const char* file : {"VORTAD.TXT", "mine.txt"}) fs::remove(file);
     fs::remove_all("relative");
     for (const std::string& folder : c.holding) Put(folder);
-    if (c.named == "mine.txt") testing::WriteFile("mine.txt", "КОТ\r\n");
+    if (c.named == "mine.txt") testing::WriteFile("mine.txt", "КОТ\r\n"_cp);
     const DictionaryChoice choice = ChooseDictionary(c.named, places_);
     const std::string label = c.holding.empty() ? "nothing" : c.holding.front();
     if (c.read.empty()) {
