@@ -21,9 +21,13 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kMostLinks = 40;  // as the kernel allows
-// Times the change starts again because another writer replaced the file
-// or a hand changed it meanwhile; each is a few microseconds' window.
-constexpr int kAttempts = 20;
+// Times the change starts again because a hand changed the file between
+// the reading and the rename: a window of microseconds each time.
+constexpr int kHandChanges = 20;
+// Times it waits again because another writer replaced the file it waited
+// on. Each is another writer's change done, so a writer waits only while
+// others keep writing; the bound is for a file replaced without end.
+constexpr long kReplacements = 1000000;
 
 std::string SystemReason() { return std::strerror(errno); }
 
@@ -199,11 +203,15 @@ std::string RewriteFile(const std::string& file, const FileEdit& edit) {
   const std::string path = target.string();
   if (const std::string why = WhyNotWritable(path); !why.empty()) return fail("write", why);
 
-  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+  int hand_changes = 0;
+  for (long replaced = 0; replaced < kReplacements && hand_changes < kHandChanges;) {
     LockedFile locked(path);
     const mode_t mode = ModeFor(path);
     if (!locked.Lock(mode, reason)) return fail("write", reason);
-    if (locked.Descriptor() < 0) continue;
+    if (locked.Descriptor() < 0) {
+      ++replaced;
+      continue;
+    }
     const FileStamp read_as = StampOf(path);
     std::string now;
     if (!ReadOpenFile(locked.Descriptor(), now, reason)) return fail("read", reason);
@@ -214,6 +222,7 @@ std::string RewriteFile(const std::string& file, const FileEdit& edit) {
     // Changed by hand since the reading: merge into that instead.
     if (!(StampOf(path) == read_as)) {
       ::unlink(temporary.c_str());
+      ++hand_changes;
       continue;
     }
     if (::rename(temporary.c_str(), path.c_str()) != 0) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/dictionary_file.h"
 #include "game_fixture.h"
 #include "input/keyboard.h"
 #include "screen/board_view.h"
@@ -212,6 +213,83 @@ TEST_F(DictionaryLocationTest, AListTheUserMayNotReadIsSaidAndPassedOver) {
   const std::optional<std::string> as_nobody = AsNobody(dir_.Path(), messages);
   if (!as_nobody) GTEST_SKIP() << "cannot drop root to run as nobody";
   EXPECT_EQ(*as_nobody, expected);
+}
+
+// A file without a single line of capitals А..Я in Windows-1251 gives the
+// game no word to play: it is passed over as an unreadable list is, with
+// what it seems to hold.
+TEST_F(DictionaryLocationTest, AFileWithoutAWordIsNoWordList) {
+  const std::string good = Put("system1/vorta");
+  std::string binary("\x7F" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0\x3E\0", 20);
+  for (int byte = 0; byte < 256; ++byte) binary += static_cast<char>(byte);
+  const std::string none = "No line of capitals А..Я in Windows-1251";
+  const struct {
+    const char* kind;
+    std::string bytes;
+    std::string reason;
+  } cases[] = {
+      {"binary", binary, none},
+      {"UTF-8", "КОТ\r\nДОМ\r\n", none + " (they read as UTF-8)"},
+      {"UTF-8 behind a mark", "\xEF\xBB\xBF" "КОТ\r\n", none + " (it begins with a UTF-8 byte-order mark)"},
+      {"UTF-16", std::string("\xFF\xFE\x1E\x04\x1C\x04\r\0\n\0", 10),
+       none + " (it begins with a UTF-16 byte-order mark)"},
+      {"small letters", std::string("кот\r\nдом\r\n"_cp), none + " (they hold small letters)"},
+      {"blank lines", "\r\n\r\n", none},
+  };
+  for (const auto& c : cases) {
+    testing::WriteFile("VORTAD.TXT", c.bytes);
+    const DictionaryChoice choice = ChooseDictionary({}, places_);
+    EXPECT_TRUE(choice.found) << c.kind;
+    EXPECT_EQ(choice.file, good) << c.kind;
+    EXPECT_EQ(Joined(DictionaryMessages(choice)), "vorta: cannot read VORTAD.TXT: " + c.reason + "\n")
+        << c.kind;
+
+    const DictionaryChoice named = ChooseDictionary("VORTAD.TXT", places_);
+    EXPECT_FALSE(named.found) << c.kind;
+    EXPECT_EQ(Joined(DictionaryMessages(named, "vorta-hints")),
+              "vorta-hints: cannot read VORTAD.TXT: " + c.reason + "\n")
+        << c.kind;
+  }
+}
+
+// A list with words and lines that can never be played is taken, and says
+// how many it passes over; the readers still see every line as it is.
+TEST_F(DictionaryLocationTest, LinesThatCannotBePlayedAreCountedAndStillRead) {
+  const std::string words("КОТ\r\nДОМ\r\n"_cp);
+  const std::string counted = " not capitals А..Я in Windows-1251 and ";
+  const struct {
+    const char* kind;
+    std::string bytes;
+    std::string said;  // empty: nothing
+  } cases[] = {
+      {"good", words + "\r\n", ""},
+      {"mixed case", words + std::string("кот\r\nДом\r\n"_cp),
+       "2 of 4 lines are" + counted + "are passed over (the first: line 3; they hold small letters)"},
+      {"a mark", "\xEF\xBB\xBF" + words,
+       "1 of 2 lines is" + counted + "is passed over (the first: line 1; it begins with a UTF-8 "
+       "byte-order mark)"},
+      {"UTF-8 among them", words + "ЛЕС\r\n", "1 of 3 lines is" + counted +
+       "is passed over (the first: line 3; they read as UTF-8)"},
+      {"a blank after a word", std::string("КОТ \r\n"_cp) + words,
+       "1 of 3 lines is" + counted + "is passed over (the first: line 1)"},
+  };
+  for (const auto& c : cases) {
+    testing::WriteFile("VORTAD.TXT", c.bytes);
+    const DictionaryChoice choice = ChooseDictionary({}, places_);
+    EXPECT_TRUE(choice.found) << c.kind;
+    EXPECT_EQ(choice.file, "VORTAD.TXT") << c.kind;
+    EXPECT_EQ(Joined(DictionaryMessages(choice)),
+              c.said.empty() ? "" : "vorta: VORTAD.TXT: " + c.said + "\n")
+        << c.kind;
+  }
+
+  // The mark stays part of the first line, as the reader has always read it.
+  testing::WriteFile("VORTAD.TXT", "\xEF\xBB\xBF" + words);
+  TextFile file;
+  file.Assign("VORTAD.TXT");
+  file.Reset();
+  EXPECT_EQ(file.ReadLine(), "\xEF\xBB\xBF" + std::string("КОТ"_cp));
+  EXPECT_EQ(file.ReadLine(), std::string("ДОМ"_cp));
 }
 
 // The first status line names the missing file as given: without its

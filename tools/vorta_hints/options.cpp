@@ -131,7 +131,8 @@ const char* const kUsage =
     "  0  the position was searched and printed\n"
     "  1  the output could not be written\n"
     "  2  a bad command line: an unknown option, a bad board, word or value\n"
-    "  3  no word list could be read (missing, unreadable, empty, a folder)\n"
+    "  3  no word list could be read (missing, unreadable, empty, a folder,\n"
+    "     or no line of capitals А..Я in Windows-1251)\n"
     "\n"
     "See vorta-hints(1) and vorta(6).\n";
 

@@ -6,6 +6,10 @@
 #include <QSaveFile>
 #include <QStringList>
 #include <cstdio>
+#include <string>
+
+#include "platform/cp1251.h"
+#include "platform/regular_file.h"
 
 namespace vorta {
 namespace {
@@ -16,6 +20,11 @@ constexpr int kLargest = 32768;
 constexpr qint64 kLongest = 4096;
 
 void Say(const QString& line) { std::fprintf(stderr, "vorta: %s\n", qPrintable(line)); }
+
+// The path as a message shows it: its name comes from the environment.
+QString Shown(const QString& path) {
+  return QString::fromStdString(ShownForTerminal(QFile::encodeName(path).toStdString()));
+}
 
 std::optional<QSize> ParseSize(const QString& value) {
   const QStringList parts = value.split(QLatin1Char('x'));
@@ -45,14 +54,18 @@ QString WindowSizeFilePath() {
 }
 
 std::optional<QSize> LoadWindowSize(const QString& path) {
-  if (path.isEmpty() || !QFileInfo::exists(path)) return std::nullopt;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    Say(QStringLiteral("cannot read %1: %2; the window opens at its own size")
-            .arg(path, file.errorString()));
-    return std::nullopt;
+  if (path.isEmpty()) return std::nullopt;
+  std::string bytes;
+  std::string reason;
+  switch (ReadRegularFile(QFile::encodeName(path).toStdString(), bytes, reason, kLongest + 1)) {
+    case FileKind::kMissing: return std::nullopt;
+    case FileKind::kOther:
+      Say(QStringLiteral("cannot read %1: %2; the window opens at its own size")
+              .arg(Shown(path), QString::fromStdString(reason)));
+      return std::nullopt;
+    case FileKind::kRegular: break;
   }
-  const QByteArray text = file.read(kLongest + 1);
+  const QByteArray text = QByteArray::fromStdString(bytes);
   std::optional<QSize> size;
   bool bad = text.size() > kLongest || text.contains('\0');
   for (const QByteArray& raw : text.split('\n')) {
@@ -74,10 +87,15 @@ std::optional<QSize> LoadWindowSize(const QString& path) {
 
 bool SaveWindowSize(const QString& path, QSize size) {
   const auto fail = [&path](const QString& why) {
-    Say(QStringLiteral("cannot keep the window size in %1: %2").arg(path, why));
+    Say(QStringLiteral("cannot keep the window size in %1: %2").arg(Shown(path), why));
     return false;
   };
   if (path.isEmpty()) return false;
+  // Only a regular file is replaced: never a FIFO, a device or a folder.
+  std::string reason;
+  if (LookAt(QFile::encodeName(path).toStdString(), reason) == FileKind::kOther) {
+    return fail(QString::fromStdString(reason));
+  }
   if (!QDir().mkpath(QFileInfo(path).path())) return fail(QStringLiteral("no folder"));
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
