@@ -24,6 +24,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
 // The current folder is the test's own; the data folders lie beside it.
 class DictionaryLocationTest : public ::testing::Test {
  protected:
@@ -42,6 +48,24 @@ class DictionaryLocationTest : public ::testing::Test {
     if (file.has_parent_path()) fs::create_directories(file.parent_path());
     testing::WriteFile(file, "КОТ\r\n"_cp);
     return file.string();
+  }
+
+  // VORTAD.TXT in the current folder is said with `reason` and passed over
+  // for `good`; given with --dict it is the only candidate: its reason, and
+  // no more.
+  void ExpectPassedOver(const std::string& good, const std::string& reason, const char* kind) {
+    const DictionaryChoice choice = ChooseDictionary({}, places_);
+    EXPECT_TRUE(choice.found) << kind;
+    EXPECT_EQ(choice.file, good) << kind;
+    EXPECT_EQ(Joined(DictionaryMessages(choice)), "vorta: cannot read VORTAD.TXT: " + reason + "\n")
+        << kind;
+
+    const DictionaryChoice named = ChooseDictionary("VORTAD.TXT", places_);
+    EXPECT_FALSE(named.found) << kind;
+    EXPECT_EQ(named.file, "VORTAD.TXT") << kind;
+    EXPECT_EQ(Joined(DictionaryMessages(named, "vorta-hints")),
+              "vorta-hints: cannot read VORTAD.TXT: " + reason + "\n")
+        << kind;
   }
 
   testing::ScopedWorkDir dir_;
@@ -110,35 +134,12 @@ TEST_F(DictionaryLocationTest, NoneFoundNamesTheFileAndEveryPlaceSearched) {
 std::optional<std::string> AsNobody(const fs::path& folder, const std::function<std::string()>& run) {
   constexpr uid_t kNobody = 65534;
   if (::chmod(folder.c_str(), 0711) != 0) return std::nullopt;
-  int pipe_ends[2];
-  if (::pipe(pipe_ends) != 0) return std::nullopt;
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(pipe_ends[0]);
+  return testing::InChildWithin(60, [&run] {
     if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(100);
-    const std::string result = run();
-    const bool written =
-        ::write(pipe_ends[1], result.data(), result.size()) == static_cast<ssize_t>(result.size());
-    ::_exit(written ? 0 : 101);
-  }
-  ::close(pipe_ends[1]);
-  std::string result;
-  char buffer[256];
-  for (ssize_t got; (got = ::read(pipe_ends[0], buffer, sizeof buffer)) > 0;) result.append(buffer, got);
-  ::close(pipe_ends[0]);
-  int status = 0;
-  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
-      WEXITSTATUS(status) != 0) {
-    return std::nullopt;
-  }
-  return result;
+    return run();
+  });
 }
 
-std::string Joined(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\n";
-  return text;
-}
 
 // A list that is there but cannot be read hides nothing: it is named with
 // the reason, and the next place is looked in.
@@ -161,19 +162,7 @@ TEST_F(DictionaryLocationTest, AListThatCannotBeReadIsSaidAndPassedOver) {
   for (const auto& c : cases) {
     fs::remove_all("VORTAD.TXT");
     c.make();
-    const DictionaryChoice choice = ChooseDictionary({}, places_);
-    EXPECT_TRUE(choice.found) << c.kind;
-    EXPECT_EQ(choice.file, good) << c.kind;
-    EXPECT_EQ(Joined(DictionaryMessages(choice)), "vorta: cannot read VORTAD.TXT: " + c.reason + "\n")
-        << c.kind;
-
-    // Given with --dict it is the only candidate: its reason, and no more.
-    const DictionaryChoice named = ChooseDictionary("VORTAD.TXT", places_);
-    EXPECT_FALSE(named.found) << c.kind;
-    EXPECT_EQ(named.file, "VORTAD.TXT") << c.kind;
-    EXPECT_EQ(Joined(DictionaryMessages(named, "vorta-hints")),
-              "vorta-hints: cannot read VORTAD.TXT: " + c.reason + "\n")
-        << c.kind;
+    ExpectPassedOver(good, c.reason, c.kind);
   }
 
   // Every candidate bad: each is said, then that none was found.
@@ -238,17 +227,7 @@ TEST_F(DictionaryLocationTest, AFileWithoutAWordIsNoWordList) {
   };
   for (const auto& c : cases) {
     testing::WriteFile("VORTAD.TXT", c.bytes);
-    const DictionaryChoice choice = ChooseDictionary({}, places_);
-    EXPECT_TRUE(choice.found) << c.kind;
-    EXPECT_EQ(choice.file, good) << c.kind;
-    EXPECT_EQ(Joined(DictionaryMessages(choice)), "vorta: cannot read VORTAD.TXT: " + c.reason + "\n")
-        << c.kind;
-
-    const DictionaryChoice named = ChooseDictionary("VORTAD.TXT", places_);
-    EXPECT_FALSE(named.found) << c.kind;
-    EXPECT_EQ(Joined(DictionaryMessages(named, "vorta-hints")),
-              "vorta-hints: cannot read VORTAD.TXT: " + c.reason + "\n")
-        << c.kind;
+    ExpectPassedOver(good, c.reason, c.kind);
   }
 }
 
