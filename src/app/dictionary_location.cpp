@@ -165,9 +165,9 @@ std::string PassedOverLine(const WordListCheck& check, const std::string& file,
   const bool one = check.passed_over == 1;
   std::string line = std::string(program) + ": " + ShownForTerminal(file) + ": " +
                      std::to_string(check.passed_over) + " of " + std::to_string(check.lines) +
-                     (one ? " lines is" : " lines are") + " not capitals А..Я in Windows-1251 and " +
-                     (one ? "is" : "are") + " passed over (the first: line " +
-                     std::to_string(check.first_passed_over);
+                     (one ? " lines is" : " lines are") +
+                     " not capitals А..Я in Windows-1251 and " + (one ? "is" : "are") +
+                     " passed over (the first: line " + std::to_string(check.first_passed_over);
   const std::string cause = LikelyCause(check);
   return line + (cause.empty() ? "" : "; " + cause) + ")";
 }

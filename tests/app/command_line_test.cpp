@@ -178,10 +178,10 @@ TEST(CommandLineTest, BadBytesAreShownEscapedAndOverlongLettersRefused) {
 
 TEST(CommandLineTest, HelpNamesEveryOptionAndTheNewKeys) {
   const std::string help = GameUsage();
-  for (const char* item : {"--dict FILE", "--two-players", "--position BOARD", "--start WORD",
-                           "--played WORD", "--help", "--version", "--option=VALUE", "-style=NAME",
-                           "Tab, Shift+Tab", "Ctrl+D", "Ctrl+plus, Ctrl+minus", "Ctrl+0",
-                           "two-player mode", "Exit status"}) {
+  for (const char* item :
+       {"--dict FILE", "--two-players", "--position BOARD", "--start WORD", "--played WORD",
+        "--help", "--version", "--option=VALUE", "-style=NAME", "Tab, Shift+Tab", "Ctrl+D",
+        "Ctrl+plus, Ctrl+minus", "Ctrl+0", "two-player mode", "Exit status"}) {
     EXPECT_NE(help.find(item), std::string::npos) << item;
   }
   std::size_t start = 0;

@@ -131,7 +131,8 @@ TEST_F(DictionaryLocationTest, NoneFoundNamesTheFileAndEveryPlaceSearched) {
 // What `run` returns, worked out as the user nobody, in a child: root reads
 // whatever the mode says. Nothing when root cannot be dropped; the test's
 // folder is opened to nobody for the child's sake.
-std::optional<std::string> AsNobody(const fs::path& folder, const std::function<std::string()>& run) {
+std::optional<std::string> AsNobody(const fs::path& folder,
+                                    const std::function<std::string()>& run) {
   constexpr uid_t kNobody = 65534;
   if (::chmod(folder.c_str(), 0711) != 0) return std::nullopt;
   return testing::InChildWithin(60, [&run] {
@@ -139,7 +140,6 @@ std::optional<std::string> AsNobody(const fs::path& folder, const std::function<
     return run();
   });
 }
-
 
 // A list that is there but cannot be read hides nothing: it is named with
 // the reason, and the next place is looked in.
@@ -209,7 +209,10 @@ TEST_F(DictionaryLocationTest, AListTheUserMayNotReadIsSaidAndPassedOver) {
 // what it seems to hold.
 TEST_F(DictionaryLocationTest, AFileWithoutAWordIsNoWordList) {
   const std::string good = Put("system1/vorta");
-  std::string binary("\x7F" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0\x3E\0", 20);
+  std::string binary(
+      "\x7F"
+      "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0\x3E\0",
+      20);
   for (int byte = 0; byte < 256; ++byte) binary += static_cast<char>(byte);
   const std::string none = "No line of capitals А..Я in Windows-1251";
   const struct {
@@ -219,7 +222,10 @@ TEST_F(DictionaryLocationTest, AFileWithoutAWordIsNoWordList) {
   } cases[] = {
       {"binary", binary, none},
       {"UTF-8", "КОТ\r\nДОМ\r\n", none + " (they read as UTF-8)"},
-      {"UTF-8 behind a mark", "\xEF\xBB\xBF" "КОТ\r\n", none + " (it begins with a UTF-8 byte-order mark)"},
+      {"UTF-8 behind a mark",
+       "\xEF\xBB\xBF"
+       "КОТ\r\n",
+       none + " (it begins with a UTF-8 byte-order mark)"},
       {"UTF-16", std::string("\xFF\xFE\x1E\x04\x1C\x04\r\0\n\0", 10),
        none + " (it begins with a UTF-16 byte-order mark)"},
       {"small letters", std::string("кот\r\nдом\r\n"_cp), none + " (they hold small letters)"},
@@ -243,12 +249,14 @@ TEST_F(DictionaryLocationTest, LinesThatCannotBePlayedAreCountedAndStillRead) {
   } cases[] = {
       {"good", words + "\r\n", ""},
       {"mixed case", words + std::string("кот\r\nДом\r\n"_cp),
-       "2 of 4 lines are" + counted + "are passed over (the first: line 3; they hold small letters)"},
+       "2 of 4 lines are" + counted +
+           "are passed over (the first: line 3; they hold small letters)"},
       {"a mark", "\xEF\xBB\xBF" + words,
-       "1 of 2 lines is" + counted + "is passed over (the first: line 1; it begins with a UTF-8 "
-       "byte-order mark)"},
-      {"UTF-8 among them", words + "ЛЕС\r\n", "1 of 3 lines is" + counted +
-       "is passed over (the first: line 3; they read as UTF-8)"},
+       "1 of 2 lines is" + counted +
+           "is passed over (the first: line 1; it begins with a UTF-8 "
+           "byte-order mark)"},
+      {"UTF-8 among them", words + "ЛЕС\r\n",
+       "1 of 3 lines is" + counted + "is passed over (the first: line 3; they read as UTF-8)"},
       {"a blank after a word", std::string("КОТ \r\n"_cp) + words,
        "1 of 3 lines is" + counted + "is passed over (the first: line 1)"},
   };

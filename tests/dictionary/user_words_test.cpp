@@ -240,8 +240,7 @@ TEST(UserWordsTest, ALinkIsWrittenThroughToItsTarget) {
     EXPECT_TRUE(words.Contains("ЛАЙК"_cp)) << c.link;
     EXPECT_EQ(words.Remove("ЛАЙК"_cp), "") << c.link;
     EXPECT_TRUE(fs::is_symlink(c.link)) << c.link;
-    EXPECT_EQ(ReadAll(c.target), std::string(c.held).substr(0, std::strlen(c.held) - 9))
-        << c.link;
+    EXPECT_EQ(ReadAll(c.target), std::string(c.held).substr(0, std::strlen(c.held) - 9)) << c.link;
   }
   EXPECT_EQ(EntriesIn("kept"), 2u);
 }
@@ -307,8 +306,8 @@ TEST(UserWordsTest, AFifoOrAFolderIsNoFileOfWords) {
       words.Refresh();
       return words.ReadProblem() + " | " + words.Add("ЛАЙК"_cp);
     });
-    EXPECT_EQ(said.value_or("hung"), "cannot read " + file + ": " + c.reason + " | cannot write " +
-                                         file + ": " + c.reason)
+    EXPECT_EQ(said.value_or("hung"),
+              "cannot read " + file + ": " + c.reason + " | cannot write " + file + ": " + c.reason)
         << c.kind;
   }
 }

@@ -40,8 +40,8 @@ TEST(Cp1251Test, MessagesShowControlsAndMalformedBytesEscaped) {
       {"--dict=слова.txt", "--dict=слова.txt"},
       {"--bogus\x1B[2J", "--bogus\\x1B[2J"},
       {"a\nb\tc\x7F", "a\\x0Ab\\x09c\\x7F"},
-      {"\xC2\x9B" "31m", "\\xC2\\x9B31m"},  // the one-character CSI
-      {"\xCA\xCE\xD2", "\\xCA\\xCE\\xD2"},  // Windows-1251, not UTF-8
+      {std::string("\xC2\x9B") + "31m", "\\xC2\\x9B31m"},  // the one-character CSI
+      {"\xCA\xCE\xD2", "\\xCA\\xCE\\xD2"},                 // Windows-1251, not UTF-8
       {"\xE0\x90\x90", "\\xE0\\x90\\x90"},
       {"", ""},
   };

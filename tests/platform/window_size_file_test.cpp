@@ -109,11 +109,10 @@ TEST_F(WindowSizeFileTest, OnlyARegularFileIsReadOrReplaced) {
       return std::string(loaded || saved ? "taken\n" : "") +
              ::testing::internal::GetCapturedStderr();
     });
-    EXPECT_EQ(said.value_or("hung"),
-              "vorta: cannot read " + file_.string() + ": " + c.reason +
-                  "; the window opens at its own size\n"
-                  "vorta: cannot keep the window size in " + file_.string() + ": " + c.reason +
-                  "\n")
+    EXPECT_EQ(said.value_or("hung"), "vorta: cannot read " + file_.string() + ": " + c.reason +
+                                         "; the window opens at its own size\n"
+                                         "vorta: cannot keep the window size in " +
+                                         file_.string() + ": " + c.reason + "\n")
         << c.kind;
     EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(file_))) << c.kind;
   }

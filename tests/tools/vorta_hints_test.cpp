@@ -221,8 +221,8 @@ TEST_F(VortaHintsTest, BadBytesOfArgumentsAreShownEscaped) {
 }
 
 TEST_F(VortaHintsTest, AnOutputThatCannotBeWrittenIsStatusOne) {
-  const std::string command = VORTA_BINARY_DIR "/tools/vorta-hints '" + std::string(kBoard) +
-                              "' >/dev/full 2>err.txt";
+  const std::string command =
+      VORTA_BINARY_DIR "/tools/vorta-hints '" + std::string(kBoard) + "' >/dev/full 2>err.txt";
   const int raw = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(raw));
   EXPECT_EQ(WEXITSTATUS(raw), 1);
