@@ -81,14 +81,14 @@ bool SameFile(int fd, const std::string& name) {
 }
 
 // The target opened and locked; made empty when it is not there yet, and
-// then removed again unless something was written.
+// then removed again unless it was written.
 class LockedFile {
  public:
   explicit LockedFile(std::string path) : path_(std::move(path)) {}
   ~LockedFile() {
     if (fd_ < 0) return;
     struct stat info {};
-    if (made_ && !replaced_ && ::fstat(fd_, &info) == 0 && info.st_size == 0 &&
+    if (made_ && !written_ && ::fstat(fd_, &info) == 0 && info.st_size == 0 &&
         SameFile(fd_, path_)) {
       ::unlink(path_.c_str());
     }
@@ -122,13 +122,13 @@ class LockedFile {
   }
 
   int Descriptor() const { return fd_; }
-  void Replaced() { replaced_ = true; }
+  void Written() { written_ = true; }
 
  private:
   std::string path_;
   int fd_ = -1;
   bool made_ = false;
-  bool replaced_ = false;
+  bool written_ = false;
 };
 
 // A larger write would end the process with SIGXFSZ half-way.
@@ -149,6 +149,20 @@ bool WriteAll(int fd, const std::string& bytes) {
     done += static_cast<std::size_t>(n);
   }
   return true;
+}
+
+// Into the empty file locked: there is nothing to lose, and no moment
+// when another name holds the new bytes (the browser's file system stores
+// what it sees at each sync, the empty file included). A failure leaves it
+// empty again.
+bool WriteInPlace(int fd, const std::string& bytes, std::string& reason) {
+  bool written = !OverSizeLimit(bytes.size());
+  if (!written) errno = EFBIG;
+  written = written && ::lseek(fd, 0, SEEK_SET) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  if (written) return true;
+  reason = SystemReason();
+  (void)::ftruncate(fd, 0);
+  return false;
 }
 
 // The bytes in a new file beside the target, synced; its name, or empty
@@ -217,6 +231,11 @@ std::string RewriteFile(const std::string& file, const FileEdit& edit) {
     if (!ReadOpenFile(locked.Descriptor(), now, reason)) return fail("read", reason);
     std::string next;
     if (!edit(now, next)) return std::string();
+    if (now.empty()) {
+      if (!WriteInPlace(locked.Descriptor(), next, reason)) return fail("write", reason);
+      locked.Written();
+      return std::string();
+    }
     const std::string temporary = WriteTemporary(path, next, mode, reason);
     if (temporary.empty()) return fail("write", reason);
     // Changed by hand since the reading: merge into that instead.
@@ -230,7 +249,7 @@ std::string RewriteFile(const std::string& file, const FileEdit& edit) {
       ::unlink(temporary.c_str());
       return fail("write", reason);
     }
-    locked.Replaced();
+    locked.Written();
     SyncFolder(target.parent_path());
     return std::string();
   }

@@ -23,7 +23,8 @@ using FileEdit = std::function<bool(std::string_view now, std::string& next)>;
 // - A link is written through to its target, and stays a link.
 // - The new bytes go to a temporary file beside the target, synced and
 //   renamed over it: a crash leaves either version whole. The temporary is
-//   removed on every failure.
+//   removed on every failure. An empty file (or one not there yet) has
+//   nothing to lose and is written in place.
 // - A file no one may write (no write permission bit at all) is refused,
 //   as is anything but a regular file.
 //

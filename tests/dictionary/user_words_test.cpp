@@ -265,24 +265,29 @@ TEST(UserWordsTest, AReadOnlyFileIsRefusedAndKept) {
 }
 
 // A write the file size limit cuts short (ulimit -f) would end the process
-// half-way: it is refused before, the message names the player's file,
-// and no temporary is left beside it.
+// half-way: it is refused before, the message names the player's file, and
+// nothing is left: no temporary beside a file of words, no empty file
+// where there was none.
 TEST(UserWordsTest, AWriteCutShortLeavesNothingBehind) {
   testing::ScopedWorkDir dir;
   const std::string file = (dir.Path() / "words.txt").string();
   std::string many;
   for (int i = 0; i < 400; ++i) many += Cp1251ToUtf8(RaceWord(0, i)) + "\n";
-  testing::WriteFile(file, many);
-  const std::optional<std::string> said = testing::InChildWithin(10, [&file] {
-    const struct rlimit limit = {1024, 1024};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    UserWords words;
-    words.Assign(file);
-    return words.Add("ЛАЙК"_cp);
-  });
-  EXPECT_EQ(said.value_or("killed"), "cannot write " + file + ": File too large");
-  EXPECT_EQ(ReadAll(file), many);
-  EXPECT_EQ(EntriesIn(dir.Path()), 1u);
+  for (const std::string& before : {many, std::string()}) {
+    std::filesystem::remove(file);
+    if (!before.empty()) testing::WriteFile(file, before);
+    const std::optional<std::string> said = testing::InChildWithin(10, [&file, &before] {
+      const rlim_t size = before.empty() ? 2 : 1024;
+      const struct rlimit limit = {size, size};
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+      UserWords words;
+      words.Assign(file);
+      return words.Add("ЛАЙК"_cp);
+    });
+    EXPECT_EQ(said.value_or("killed"), "cannot write " + file + ": File too large");
+    EXPECT_EQ(ReadAll(file), before);
+    EXPECT_EQ(EntriesIn(dir.Path()), before.empty() ? 0u : 1u);
+  }
 }
 
 // Neither read nor written, and never waited on: each said by its name.
