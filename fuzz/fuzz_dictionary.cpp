@@ -1,7 +1,8 @@
 // Any bytes as the dictionary file. The in-memory parse, the text-file reader
 // and both dictionary scans (indexed and line by line) must see the same
 // lines, keep to the scans' line limits and record exactly the same matches
-// as a plain reading of the file, lines of capitals only.
+// as a plain reading of the file, lines of capitals only; the check start-up
+// makes of a list must count its words and the lines it passes over alike.
 
 #include <algorithm>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "dictionary/dictionary_text.h"
+#include "dictionary/word_list_check.h"
 #include "fuzz_work_dir.h"
 #include "platform/headless/fake_system.h"
 #include "search/dictionary/dictionary_scan.h"
@@ -247,6 +249,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 0; i < lines.size(); ++i) {
     Require(text->Line(i) == lines[i], "parsed line " + std::to_string(i + 1));
   }
+
+  // What start-up says of the list: its words and the lines it passes over.
+  const vorta::WordListCheck check = vorta::CheckWordList(*text);
+  std::size_t words = 0;
+  std::size_t passed_over = 0;
+  for (const std::string& line : lines) {
+    if (!line.empty()) ++(AllCapitals(line) ? words : passed_over);
+  }
+  Require(check.lines == lines.size() && check.words == words && check.passed_over == passed_over,
+          "word list check");
 
   vorta::testing::WriteFile("VORTAD.TXT", bytes);
   GameState base;

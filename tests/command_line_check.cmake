@@ -50,7 +50,9 @@ set(lists "${WORK_DIR}/unreadable-list")
 file(REMOVE_RECURSE "${lists}")
 file(MAKE_DIRECTORY "${lists}/system/vorta")
 file(TOUCH "${lists}/VORTAD.TXT")
-file(WRITE "${lists}/system/vorta/VORTAD.TXT" "KOT\r\n")
+# КОТ in Windows-1251: a list needs a line of capitals А..Я.
+string(ASCII 202 206 210 13 10 kot_cp1251)
+file(WRITE "${lists}/system/vorta/VORTAD.TXT" "${kot_cp1251}")
 execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
     XDG_DATA_HOME=${lists}/home XDG_DATA_DIRS=${lists}/system
     "${GAME}" -style=fusion -reverse -qwindowtitle Vorta

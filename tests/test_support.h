@@ -1,9 +1,13 @@
 #pragma once
 
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +49,35 @@ inline void WriteDictionary(const std::filesystem::path& path,
   std::string bytes;
   for (const auto& line : lines) bytes += line + "\r\n";
   WriteFile(path, bytes);
+}
+
+// What `run` returns, worked out in a child process that is killed after
+// `seconds`: nothing when it did not finish by then or did not end well. A
+// call that would hang fails its test instead of holding the suite.
+inline std::optional<std::string> InChildWithin(unsigned seconds,
+                                                const std::function<std::string()>& run) {
+  int ends[2];
+  if (::pipe(ends) != 0) return std::nullopt;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(ends[0]);
+    ::alarm(seconds);
+    const std::string result = run();
+    const bool written =
+        ::write(ends[1], result.data(), result.size()) == static_cast<ssize_t>(result.size());
+    ::_exit(written ? 0 : 1);
+  }
+  ::close(ends[1]);
+  std::string result;
+  char buffer[256];
+  for (ssize_t got; (got = ::read(ends[0], buffer, sizeof buffer)) > 0;) result.append(buffer, got);
+  ::close(ends[0]);
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+      WEXITSTATUS(status) != 0) {
+    return std::nullopt;
+  }
+  return result;
 }
 
 }  // namespace vorta::testing

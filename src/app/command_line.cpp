@@ -7,6 +7,7 @@
 #include "app/argument_reader.h"
 #include "app/position_text.h"
 #include "dictionary/user_words.h"
+#include "platform/cp1251.h"
 
 namespace vorta {
 namespace {
@@ -54,7 +55,7 @@ bool SkipToolkitOption(ArgumentReader& reader, std::string& error) {
   if (!OneOf(kToolkitWithValue, name)) return false;
   reader.Advance();
   if (reader.AtEnd()) {
-    error = "option " + arg + " needs a value";
+    error = "option " + ShownForTerminal(arg) + " needs a value";
   } else {
     reader.Advance();
   }
@@ -86,7 +87,10 @@ std::string Parse(const std::vector<std::string>& args, CommandLine& line) {
       if (line.action != CommandLine::Action::kPlay) return kOwnWordsAlone;
       std::string reason;
       const std::optional<std::string> word = OwnWordOfLine(value, reason);
-      if (!word) return "--remove-word " + value + ": not a word of 2 to 10 Russian letters";
+      if (!word) {
+        return "--remove-word " + ShownForTerminal(value) +
+               ": not a word of 2 to 10 Russian letters";
+      }
       line.action = CommandLine::Action::kRemoveWord;
       line.remove_word = *word;
     } else if (reader.Value("--dict", "a file", value, error)) {
@@ -104,9 +108,9 @@ std::string Parse(const std::vector<std::string>& args, CommandLine& line) {
       words_given = true;
     } else if (SkipToolkitOption(reader, error)) {
     } else if (arg.size() > 1 && arg[0] == '-') {
-      return "unknown option " + arg;
+      return "unknown option " + ShownForTerminal(arg);
     } else {
-      return "unexpected argument " + arg;
+      return "unexpected argument " + ShownForTerminal(arg);
     }
     if (!error.empty()) return error;
   }
@@ -156,8 +160,9 @@ std::string GameUsage() {
          "\n"
          "Without --dict the word list VORTAD.TXT is looked for in the current\n"
          "folder, then under vorta/ in $XDG_DATA_HOME, in the share folder of the\n"
-         "installation and in $XDG_DATA_DIRS; one that cannot be read is said on\n"
-         "standard error and passed over.\n"
+         "installation and in $XDG_DATA_DIRS; one that cannot be read, or has no\n"
+         "line of capitals А..Я in Windows-1251, is said on standard error and\n"
+         "passed over.\n"
          "\n"
          "Your own words are kept in $XDG_DATA_HOME/vorta/words.txt (by default\n"
          "~/.local/share/vorta/words.txt), UTF-8, one word a line; the game takes\n"

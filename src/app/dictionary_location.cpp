@@ -10,6 +10,10 @@
 #include <cstring>
 #include <system_error>
 
+#include "dictionary/dictionary_text.h"
+#include "platform/cp1251.h"
+#include "platform/regular_file.h"
+
 namespace vorta {
 namespace {
 
@@ -58,7 +62,7 @@ constexpr char kEndMark = 0x1A;
 
 // Takes the candidate when it can be read, else notes why not.
 bool Usable(const fs::path& path, DictionaryChoice& choice) {
-  const std::optional<std::string> reason = UnreadableReason(path);
+  const std::optional<std::string> reason = UnreadableReason(path, &choice.check);
   if (!reason) return false;
   if (reason->empty()) return true;
   choice.unreadable.push_back({path.string(), *reason});
@@ -79,7 +83,7 @@ std::string OwnWordsFile(const DictionaryPlaces& places) {
   return folder.empty() ? std::string() : (folder / kOwnWordsName).lexically_normal().string();
 }
 
-std::optional<std::string> UnreadableReason(const fs::path& path) {
+std::optional<std::string> UnreadableReason(const fs::path& path, WordListCheck* check) {
   struct stat entry {};
   if (::lstat(path.c_str(), &entry) != 0) {
     // No such name (or a file where a folder was expected): nothing there.
@@ -87,21 +91,19 @@ std::optional<std::string> UnreadableReason(const fs::path& path) {
     return std::string(std::strerror(errno));
   }
   struct stat target {};
-  if (::stat(path.c_str(), &target) != 0) {
-    if (S_ISLNK(entry.st_mode) && errno == ENOENT) return std::string("Broken symbolic link");
-    return std::string(std::strerror(errno));
+  if (S_ISLNK(entry.st_mode) && ::stat(path.c_str(), &target) != 0 && errno == ENOENT) {
+    return std::string("Broken symbolic link");
   }
-  if (S_ISDIR(target.st_mode)) return std::string(std::strerror(EISDIR));
-  // A pipe or a device could block the reader or never end.
-  if (!S_ISREG(target.st_mode)) return std::string("Not a regular file");
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return std::string(std::strerror(errno));
-  char first = 0;
-  const ssize_t got = ::read(fd, &first, 1);
-  const int read_error = errno;
-  ::close(fd);
-  if (got < 0) return std::string(std::strerror(read_error));
-  if (got == 0 || first == kEndMark) return std::string("Empty file");
+  std::string bytes;
+  std::string reason;
+  if (ReadRegularFile(path.string(), bytes, reason) != FileKind::kRegular) return reason;
+  if (bytes.empty() || bytes.front() == kEndMark) return std::string("Empty file");
+  const WordListCheck found = CheckWordList(*DictionaryText::Parse(std::move(bytes)));
+  if (found.words == 0) {
+    const std::string cause = LikelyCause(found);
+    return "No line of capitals А..Я in Windows-1251" + (cause.empty() ? "" : " (" + cause + ")");
+  }
+  if (check != nullptr) *check = found;
   return std::string();
 }
 
@@ -144,23 +146,43 @@ DictionaryChoice ChooseDictionary(const std::optional<std::string>& explicit_fil
 
 std::string MissingDictionaryLine(const DictionaryChoice& choice, std::string_view program) {
   const std::string head = std::string(program) + ": word list ";
-  if (choice.named) return head + choice.file + " not found";
+  if (choice.named) return head + ShownForTerminal(choice.file) + " not found";
   std::string line;
   {
     line = head + std::string(kDictionaryName) + " not found in ";
     for (std::size_t i = 0; i < choice.searched.size(); ++i) {
       if (i > 0) line += ", ";
-      line += choice.searched[i];
+      line += ShownForTerminal(choice.searched[i]);
     }
   }
   return line + "; give one with --dict FILE";
 }
 
+namespace {
+
+std::string PassedOverLine(const WordListCheck& check, const std::string& file,
+                           std::string_view program) {
+  const bool one = check.passed_over == 1;
+  std::string line = std::string(program) + ": " + ShownForTerminal(file) + ": " +
+                     std::to_string(check.passed_over) + " of " + std::to_string(check.lines) +
+                     (one ? " lines is" : " lines are") +
+                     " not capitals А..Я in Windows-1251 and " + (one ? "is" : "are") +
+                     " passed over (the first: line " + std::to_string(check.first_passed_over);
+  const std::string cause = LikelyCause(check);
+  return line + (cause.empty() ? "" : "; " + cause) + ")";
+}
+
+}  // namespace
+
 std::vector<std::string> DictionaryMessages(const DictionaryChoice& choice,
                                             std::string_view program) {
   std::vector<std::string> lines;
   for (const UnreadableList& list : choice.unreadable) {
-    lines.push_back(std::string(program) + ": cannot read " + list.file + ": " + list.reason);
+    lines.push_back(std::string(program) + ": cannot read " + ShownForTerminal(list.file) + ": " +
+                    list.reason);
+  }
+  if (choice.found && choice.check.passed_over > 0) {
+    lines.push_back(PassedOverLine(choice.check, choice.file, program));
   }
   if (!choice.found && !(choice.named && !choice.unreadable.empty())) {
     lines.push_back(MissingDictionaryLine(choice, program));

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "dictionary/word_list_check.h"
+
 namespace vorta {
 
 // Where the game looks for its word list, VORTAD.TXT: the current folder
@@ -38,6 +40,8 @@ struct DictionaryChoice {
   std::vector<std::string> searched;
   // The candidates passed over, in the order met.
   std::vector<UnreadableList> unreadable;
+  // What the list found holds, as it was read at the choice.
+  WordListCheck check;
 };
 
 inline constexpr const char* kDictionaryName = "VORTAD.TXT";
@@ -52,10 +56,13 @@ std::filesystem::path UserDataFolder(const DictionaryPlaces& places);
 std::string OwnWordsFile(const DictionaryPlaces& places);
 
 // Why the word list at `path` cannot be used: empty when it can be read and
-// holds something; nothing when there is no such file at all. A directory,
-// a broken link, a file that cannot be opened or read, or an empty one each
-// give their reason.
-std::optional<std::string> UnreadableReason(const std::filesystem::path& path);
+// holds a word; nothing when there is no such file at all. A directory, a
+// broken link, anything but a regular file, a file that cannot be opened or
+// read, an empty one and one without a single line of capitals А..Я (a
+// binary file, another encoding) each give their reason. `check`, when
+// given, gets what a usable list holds.
+std::optional<std::string> UnreadableReason(const std::filesystem::path& path,
+                                            WordListCheck* check = nullptr);
 
 // Only a list that can be read is found: an unreadable candidate is noted
 // and the search goes on. An explicit file (--dict) is the only candidate.
@@ -69,7 +76,8 @@ std::string MissingDictionaryLine(const DictionaryChoice& choice,
 
 // Everything start-up says on standard error about the word list, one line
 // each: every candidate passed over with its reason, then, when none was
-// found, the missing line (left out for a --dict file whose reason was said).
+// found, the missing line (left out for a --dict file whose reason was said),
+// or, for the list found, how many of its lines it passes over.
 std::vector<std::string> DictionaryMessages(const DictionaryChoice& choice,
                                             std::string_view program = "vorta");
 

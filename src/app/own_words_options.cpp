@@ -35,7 +35,7 @@ int RemoveOwnWord(const std::string& file, const std::string& word, std::ostream
   }
   if (!ReadOwnWords(file, words, err)) return kExitFailure;
   if (!words.Contains(word)) {
-    err << kProgram << "no word " << Cp1251ToUtf8(word) << " in " << file << "\n";
+    err << kProgram << "no word " << Cp1251ToUtf8(word) << " in " << ShownForTerminal(file) << "\n";
     return kExitFailure;
   }
   const std::string problem = words.Remove(word);

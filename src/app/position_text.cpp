@@ -5,36 +5,6 @@
 namespace vorta {
 namespace {
 
-// The next code point of UTF-8 text, or nothing for a malformed sequence.
-std::optional<char32_t> NextCodePoint(const std::string& text, std::size_t& at) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  int extra = 0;
-  char32_t code = 0;
-  if (lead < 0x80) {
-    code = lead;
-  } else if ((lead & 0xE0) == 0xC0) {
-    extra = 1;
-    code = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
-    extra = 2;
-    code = lead & 0x0F;
-  } else if ((lead & 0xF8) == 0xF0) {
-    extra = 3;
-    code = lead & 0x07;
-  } else {
-    ++at;
-    return std::nullopt;
-  }
-  ++at;
-  for (int i = 0; i < extra; ++i, ++at) {
-    if (at >= text.size()) return std::nullopt;
-    const auto next = static_cast<unsigned char>(text[at]);
-    if ((next & 0xC0) != 0x80) return std::nullopt;
-    code = (code << 6) | (next & 0x3F);
-  }
-  return code;
-}
-
 // What the cells of a text may be, for the message.
 struct CellRules {
   bool empty_cells;  // '.' for an empty cell
@@ -53,7 +23,7 @@ std::optional<std::string> Cells(const std::string& text, const std::string& lab
   std::string cells;
   for (std::size_t at = 0; at < text.size();) {
     const std::size_t begin = at;
-    const std::optional<char32_t> code = NextCodePoint(text, at);
+    const std::optional<char32_t> code = NextUtf8CodePoint(text, at);
     if (!code) {
       error = label + ": malformed UTF-8 at byte " + std::to_string(begin + 1);
       return std::nullopt;
@@ -64,7 +34,8 @@ std::optional<std::string> Cells(const std::string& text, const std::string& lab
     } else if (*code >= U'А' && *code <= U'Я') {
       cells += static_cast<char>(*UnicodeToCp1251(*code));
     } else {
-      error = label + ": unexpected character '" + text.substr(begin, at - begin) + "' (" +
+      error = label + ": unexpected character '" +
+              ShownForTerminal(std::string_view(text).substr(begin, at - begin)) + "' (" +
               rules.allowed + ")";
       return std::nullopt;
     }

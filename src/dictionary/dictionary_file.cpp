@@ -1,7 +1,6 @@
 #include "dictionary/dictionary_file.h"
 
-#include <fstream>
-#include <iterator>
+#include "platform/regular_file.h"
 
 namespace vorta {
 
@@ -45,10 +44,13 @@ std::shared_ptr<const DictionaryText> TextFile::ReadOrShare(const std::string& n
   if (last.name == name && last.stamp == stamp) {
     if (auto shared = last.text.lock()) return shared;
   }
-  std::ifstream in(name, std::ios::binary);
+  // Failures are silent here, as the reader's are: start-up has said why a
+  // list cannot be read.
   std::string bytes;
-  if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  auto text = in.bad() ? DictionaryText::Empty() : DictionaryText::Parse(std::move(bytes));
+  std::string reason;
+  auto text = ReadRegularFile(name, bytes, reason) == FileKind::kRegular
+                  ? DictionaryText::Parse(std::move(bytes))
+                  : DictionaryText::Empty();
   last = {name, stamp, text};
   return text;
 }

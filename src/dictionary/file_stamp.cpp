@@ -7,7 +7,9 @@ namespace vorta {
 FileStamp StampOf(const std::string& name) {
   struct stat info {};
   FileStamp stamp;
-  if (name.empty() || ::stat(name.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+  if (name.empty() || ::stat(name.c_str(), &info) != 0) return stamp;
+  if (!S_ISREG(info.st_mode)) {
+    stamp.other = true;
     return stamp;
   }
   stamp.exists = true;

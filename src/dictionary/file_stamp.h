@@ -8,6 +8,9 @@ namespace vorta {
 // permission change moves only the change time, a rename onto it the inode.
 struct FileStamp {
   bool exists = false;
+  // Something else is there (a folder, a FIFO, a device): no file, but not
+  // nothing either, so that its coming and going is seen.
+  bool other = false;
   long long size = 0;
   long long mtime_ns = 0;
   long long ctime_ns = 0;
@@ -16,7 +19,8 @@ struct FileStamp {
   bool operator==(const FileStamp&) const = default;
 };
 
-// Only a regular file exists here; anything else stamps as missing.
+// Only a regular file exists here; anything else stamps as missing, and
+// marked as something other.
 FileStamp StampOf(const std::string& name);
 
 }  // namespace vorta

@@ -1,17 +1,10 @@
 #include "dictionary/user_words.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
+#include "dictionary/file_rewrite.h"
 #include "platform/cp1251.h"
+#include "platform/regular_file.h"
 
 namespace vorta {
 namespace {
@@ -39,13 +32,6 @@ unsigned char Capital(unsigned char byte) {
   return byte;
 }
 
-bool ReadWhole(const std::string& file, std::string& bytes) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
-}
-
 std::vector<std::string_view> SplitLines(std::string_view bytes) {
   std::vector<std::string_view> lines;
   while (!bytes.empty()) {
@@ -57,28 +43,14 @@ std::vector<std::string_view> SplitLines(std::string_view bytes) {
   return lines;
 }
 
-// The old file's permissions, or for a new one what the user's mask allows;
-// the owner always keeps reading and writing it (the browser's file system
-// reports a mask that would leave the file unreadable).
-mode_t ModeFor(const std::string& file) {
-  struct stat info {};
-  if (::stat(file.c_str(), &info) == 0) return info.st_mode & 07777;
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return (0666 & ~mask) | 0600;
-}
-
-std::string SystemError(const std::string& what, const std::string& file) {
-  return "cannot " + what + " " + file + ": " + std::strerror(errno);
-}
-
-// The rename itself lasts only once the folder is on disk. Best effort: the
-// new file is already in place, and some file systems refuse this.
-void SyncFolder(const std::string& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
+// A line of the file that gives `word`.
+bool HoldsWord(std::string_view bytes, std::string_view word) {
+  for (const std::string_view line : SplitLines(bytes)) {
+    std::string reason;
+    const auto own = OwnWordOfLine(line, reason);
+    if (own && *own == word) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -119,8 +91,8 @@ std::vector<std::string> BadLineMessages(const UserWords& words) {
     for (char& c : text) {
       if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
     }
-    lines.push_back(words.File() + " line " + std::to_string(bad.line) + ": " + bad.reason +
-                    ", skipped: " + text);
+    lines.push_back(ShownForTerminal(words.File()) + " line " + std::to_string(bad.line) + ": " +
+                    bad.reason + ", skipped: " + ShownForTerminal(text));
   }
   return lines;
 }
@@ -131,98 +103,71 @@ bool UserWords::Refresh() {
   stamp_ = stamp;
 
   std::vector<std::string> words;
+  std::unordered_set<std::string> known;
   std::vector<BadLine> bad_lines;
   std::string bytes;
+  std::string reason;
   read_problem_.clear();
-  if (stamp.exists && !ReadWhole(file_, bytes)) read_problem_ = SystemError("read", file_);
-  if (stamp.exists && read_problem_.empty()) {
-    int number = 0;
-    for (const std::string_view line : SplitLines(bytes)) {
-      ++number;
-      std::string reason;
-      const auto word = OwnWordOfLine(line, reason);
-      if (word) {
-        if (std::find(words.begin(), words.end(), *word) == words.end()) words.push_back(*word);
-      } else if (!reason.empty()) {
-        bad_lines.push_back({number, std::string(Trimmed(line)), reason});
-      }
+  if ((stamp.exists || stamp.other) && ReadRegularFile(file_, bytes, reason) == FileKind::kOther) {
+    read_problem_ = "cannot read " + ShownForTerminal(file_) + ": " + reason;
+  }
+  int number = 0;
+  for (const std::string_view line : SplitLines(bytes)) {
+    ++number;
+    const auto word = OwnWordOfLine(line, reason);
+    if (word) {
+      if (known.insert(*word).second) words.push_back(*word);
+    } else if (!reason.empty()) {
+      bad_lines.push_back({number, std::string(Trimmed(line)), reason});
     }
   }
   bad_lines_ = std::move(bad_lines);
   if (words != words_) {
     words_ = std::move(words);
+    known_ = std::move(known);
     ++version_;
   }
   return true;
 }
 
-bool UserWords::Contains(std::string_view word) const {
-  return std::find(words_.begin(), words_.end(), word) != words_.end();
-}
+bool UserWords::Contains(std::string_view word) const { return known_.contains(std::string(word)); }
 
 std::string UserWords::Add(std::string_view word) {
   if (!IsTraceableWord(word)) return "not a word of 2 to 10 Russian letters";
   if (file_.empty()) return "no file for your own words";
-  std::string bytes;
-  if (StampOf(file_).exists && !ReadWhole(file_, bytes)) return SystemError("read", file_);
+  const std::string problem = RewriteFile(file_, [word](std::string_view now, std::string& next) {
+    if (HoldsWord(now, word)) return false;
+    next.assign(now);
+    if (!next.empty() && next.back() != '\n') next += '\n';
+    next += Cp1251ToUtf8(word) + "\n";
+    return true;
+  });
+  stamp_ = {};  // read again: another process may have added words too
   Refresh();
-  if (Contains(word)) return std::string();
-  if (!bytes.empty() && bytes.back() != '\n') bytes += '\n';
-  bytes += Cp1251ToUtf8(word) + "\n";
-  return Rewrite(bytes);
+  return problem;
 }
 
 std::string UserWords::Remove(std::string_view word) {
-  std::string bytes;
-  if (!StampOf(file_).exists || !ReadWhole(file_, bytes)) return "no word " + Cp1251ToUtf8(word);
-  std::string kept;
+  const std::string none = "no word " + Cp1251ToUtf8(word);
+  if (!StampOf(file_).exists) return none;
   bool found = false;
-  for (const std::string_view line : SplitLines(bytes)) {
-    std::string reason;
-    const auto own = OwnWordOfLine(line, reason);
-    if (own && *own == word) {
-      found = true;
-      continue;
-    }
-    kept.append(line).append("\n");
-  }
-  if (!found) return "no word " + Cp1251ToUtf8(word);
-  return Rewrite(kept);
-}
-
-// A new file beside the old one, synced and renamed over it: a crash leaves
-// either version whole, never half of one.
-std::string UserWords::Rewrite(const std::string& bytes) {
-  const std::filesystem::path target(file_);
-  std::error_code error;
-  if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), error);
-  if (error) return "cannot make the folder " + target.parent_path().string() + ": " + error.message();
-
-  std::string temporary = file_ + ".XXXXXX";
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return SystemError("write", temporary);
-  ::fchmod(fd, ModeFor(file_));
-  bool written = true;
-  for (std::size_t done = 0; written && done < bytes.size();) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    written = n > 0;
-    if (written) done += static_cast<std::size_t>(n);
-  }
-  std::string problem;
-  if (!written || ::fsync(fd) != 0) problem = SystemError("write", temporary);
-  if (::close(fd) != 0 && problem.empty()) problem = SystemError("write", temporary);
-  if (problem.empty() && ::rename(temporary.c_str(), file_.c_str()) != 0) {
-    problem = SystemError("replace", file_);
-  }
-  if (!problem.empty()) {
-    ::unlink(temporary.c_str());
-    return problem;
-  }
-  SyncFolder(target.has_parent_path() ? target.parent_path().string() : ".");
-  stamp_ = {};  // read again at the next look
+  const std::string problem =
+      RewriteFile(file_, [word, &found](std::string_view now, std::string& next) {
+        for (const std::string_view line : SplitLines(now)) {
+          std::string reason;
+          const auto own = OwnWordOfLine(line, reason);
+          if (own && *own == word) {
+            found = true;
+            continue;
+          }
+          next.append(line).append("\n");
+        }
+        return found;
+      });
+  stamp_ = {};
   Refresh();
-  return std::string();
+  if (!problem.empty()) return problem;
+  return found ? std::string() : none;
 }
 
 }  // namespace vorta

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "dictionary/file_stamp.h"
@@ -14,13 +15,15 @@ namespace vorta {
 // either case, Ё read as Е. The judge and the full hints take them beside the
 // dictionary; the computer never plays them. With no file there are none.
 //
-// The file is read again whenever it has changed, and written atomically
-// (a new file renamed over it), keeping every other line as it was.
+// The file is read again whenever it has changed, in time linear in its
+// size. A change is a read-merge-write under a lock (RewriteFile): two
+// processes adding at once keep both words, every other line stays as it
+// was, a link stays a link, and a read-only file is refused.
 class UserWords {
  public:
   struct BadLine {
-    int line = 0;         // from 1
-    std::string text;     // as in the file
+    int line = 0;      // from 1
+    std::string text;  // as in the file
     std::string reason;
   };
 
@@ -42,17 +45,16 @@ class UserWords {
   // what they built from them.
   std::uint64_t Version() const { return version_; }
 
-  // Each returns an empty string, or what went wrong in plain words. The
-  // word is Windows-1251 capitals.
+  // Each returns an empty string, or what went wrong in plain words, naming
+  // the file. The word is Windows-1251 capitals.
   std::string Add(std::string_view word);
   std::string Remove(std::string_view word);
 
  private:
-  std::string Rewrite(const std::string& bytes);
-
   std::string file_;
   FileStamp stamp_;
-  std::vector<std::string> words_;  // file order, each once
+  std::vector<std::string> words_;         // file order, each once
+  std::unordered_set<std::string> known_;  // the same, to look up
   std::vector<BadLine> bad_lines_;
   std::string read_problem_;
   std::uint64_t version_ = 0;

@@ -56,39 +56,72 @@ std::string Cp1251ToUtf8(std::string_view cp1251) {
   return out;
 }
 
+std::optional<char32_t> NextUtf8CodePoint(std::string_view utf8, std::size_t& at) {
+  const auto lead = static_cast<unsigned char>(utf8[at]);
+  ++at;
+  if (lead < 0x80) return lead;
+  std::size_t extra = 0;
+  char32_t code = 0;
+  char32_t least = 0;  // below it the same code point has a shorter form
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    extra = 1;
+    code = lead & 0x1F;
+    least = 0x80;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    extra = 2;
+    code = lead & 0x0F;
+    least = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    extra = 3;
+    code = lead & 0x07;
+    least = 0x10000;
+  } else {
+    return std::nullopt;  // a continuation byte, or a lead no code point has
+  }
+  std::size_t next = at;
+  for (std::size_t k = 0; k < extra; ++k, ++next) {
+    if (next >= utf8.size()) return std::nullopt;
+    const auto byte = static_cast<unsigned char>(utf8[next]);
+    if ((byte & 0xC0) != 0x80) return std::nullopt;
+    code = (code << 6) | (byte & 0x3F);
+  }
+  if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+    return std::nullopt;
+  }
+  at = next;
+  return code;
+}
+
 std::string Utf8ToCp1251(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    const auto b0 = static_cast<unsigned char>(utf8[i]);
-    std::size_t length = 1;
-    char32_t code = b0;
-    if (b0 >= 0xF0) {
-      length = 4;
-      code = b0 & 0x07;
-    } else if (b0 >= 0xE0) {
-      length = 3;
-      code = b0 & 0x0F;
-    } else if (b0 >= 0xC0) {
-      length = 2;
-      code = b0 & 0x1F;
-    } else if (b0 >= 0x80) {
-      code = 0xFFFD;  // a stray continuation byte
-    }
-    bool valid = i + length <= utf8.size();
-    for (std::size_t k = 1; valid && k < length; ++k) {
-      const auto b = static_cast<unsigned char>(utf8[i + k]);
-      if ((b & 0xC0) != 0x80) valid = false;
-      code = (code << 6) | (b & 0x3F);
-    }
-    if (!valid) {
-      code = 0xFFFD;
-      length = 1;
-    }
-    const auto byte = UnicodeToCp1251(code);
+  for (std::size_t at = 0; at < utf8.size();) {
+    const std::optional<char32_t> code = NextUtf8CodePoint(utf8, at);
+    const auto byte = code ? UnicodeToCp1251(*code) : std::nullopt;
     out += byte ? static_cast<char>(*byte) : '?';
-    i += length;
+  }
+  return out;
+}
+
+std::string ShownForTerminal(std::string_view bytes) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(bytes.size());
+  for (std::size_t at = 0; at < bytes.size();) {
+    const std::size_t begin = at;
+    const std::optional<char32_t> code = NextUtf8CodePoint(bytes, at);
+    // The C0 and C1 controls and DEL move or recolour the terminal.
+    const bool shown = code && *code >= 0x20 && !(*code >= 0x7F && *code <= 0x9F);
+    if (shown) {
+      out.append(bytes.substr(begin, at - begin));
+      continue;
+    }
+    for (std::size_t i = begin; i < at; ++i) {
+      const auto byte = static_cast<unsigned char>(bytes[i]);
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0x0F];
+    }
   }
   return out;
 }

@@ -145,12 +145,43 @@ TEST(CommandLineTest, ABadPositionIsOneMessageNamingTheOption) {
   EXPECT_EQ(ParseCommandLine(many).error, "at most 20 --played words (see vorta --help)");
 }
 
+// A message never passes a control character of an argument on to the
+// terminal, and a letter is only ever read from well-formed UTF-8: the
+// overlong forms of А (E0 90 90, F0 80 90 90) are no letters.
+TEST(CommandLineTest, BadBytesAreShownEscapedAndOverlongLettersRefused) {
+  const std::string board = "...../...../БАЛДА/...../.....";
+  const std::string overlong_a = "\xE0\x90\x90";
+  const struct {
+    std::vector<std::string> args;
+    std::string error;
+  } cases[] = {
+      {{"--bogus\x1B]0;owned\x07"}, "unknown option --bogus\\x1B]0;owned\\x07"},
+      {{"words\x9B.txt"}, "unexpected argument words\\x9B.txt"},
+      {{"--remove-word", "\x1B[2J"},
+       "--remove-word \\x1B[2J: not a word of 2 to 10 Russian letters"},
+      {{"--remove-word", overlong_a + overlong_a},
+       "--remove-word \\xE0\\x90\\x90\\xE0\\x90\\x90: not a word of 2 to 10 Russian letters"},
+      {{"--position", "...../...../" + overlong_a + "АЛДА/...../....."},
+       "--position: malformed UTF-8 at byte 13"},
+      {{"--position", "...../...../\xF0\x80\x90\x90АЛДА/...../....."},
+       "--position: malformed UTF-8 at byte 13"},
+      {{"--position", board, "--played", "Б\x1BК"},
+       "--played: unexpected character '\\x1B' (capital letters А..Я)"},
+      {{"--position", board, "--start", "\xED\xA0\x80АЛДА"}, "--start: malformed UTF-8 at byte 1"},
+  };
+  for (const auto& c : cases) {
+    const CommandLine line = ParseCommandLine(c.args);
+    EXPECT_EQ(line.action, Action::kError) << c.error;
+    EXPECT_EQ(line.error, c.error + " (see vorta --help)");
+  }
+}
+
 TEST(CommandLineTest, HelpNamesEveryOptionAndTheNewKeys) {
   const std::string help = GameUsage();
-  for (const char* item : {"--dict FILE", "--two-players", "--position BOARD", "--start WORD",
-                           "--played WORD", "--help", "--version", "--option=VALUE", "-style=NAME",
-                           "Tab, Shift+Tab", "Ctrl+D", "Ctrl+plus, Ctrl+minus", "Ctrl+0",
-                           "two-player mode", "Exit status"}) {
+  for (const char* item :
+       {"--dict FILE", "--two-players", "--position BOARD", "--start WORD", "--played WORD",
+        "--help", "--version", "--option=VALUE", "-style=NAME", "Tab, Shift+Tab", "Ctrl+D",
+        "Ctrl+plus, Ctrl+minus", "Ctrl+0", "two-player mode", "Exit status"}) {
     EXPECT_NE(help.find(item), std::string::npos) << item;
   }
   std::size_t start = 0;

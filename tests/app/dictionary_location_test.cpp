@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/dictionary_file.h"
 #include "game_fixture.h"
 #include "input/keyboard.h"
 #include "screen/board_view.h"
@@ -22,6 +23,12 @@ namespace vorta {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
 
 // The current folder is the test's own; the data folders lie beside it.
 class DictionaryLocationTest : public ::testing::Test {
@@ -39,8 +46,26 @@ class DictionaryLocationTest : public ::testing::Test {
     const fs::path file =
         folder.starts_with(".") ? fs::path(folder) / "VORTAD.TXT" : root_ / folder / "VORTAD.TXT";
     if (file.has_parent_path()) fs::create_directories(file.parent_path());
-    testing::WriteFile(file, "КОТ\r\n");
+    testing::WriteFile(file, "КОТ\r\n"_cp);
     return file.string();
+  }
+
+  // VORTAD.TXT in the current folder is said with `reason` and passed over
+  // for `good`; given with --dict it is the only candidate: its reason, and
+  // no more.
+  void ExpectPassedOver(const std::string& good, const std::string& reason, const char* kind) {
+    const DictionaryChoice choice = ChooseDictionary({}, places_);
+    EXPECT_TRUE(choice.found) << kind;
+    EXPECT_EQ(choice.file, good) << kind;
+    EXPECT_EQ(Joined(DictionaryMessages(choice)), "vorta: cannot read VORTAD.TXT: " + reason + "\n")
+        << kind;
+
+    const DictionaryChoice named = ChooseDictionary("VORTAD.TXT", places_);
+    EXPECT_FALSE(named.found) << kind;
+    EXPECT_EQ(named.file, "VORTAD.TXT") << kind;
+    EXPECT_EQ(Joined(DictionaryMessages(named, "vorta-hints")),
+              "vorta-hints: cannot read VORTAD.TXT: " + reason + "\n")
+        << kind;
   }
 
   testing::ScopedWorkDir dir_;
@@ -68,7 +93,7 @@ TEST_F(DictionaryLocationTest, TheCurrentFolderFirstThenTheDataFoldersInOrder) {
     for (const char* file : {"VORTAD.TXT", "mine.txt"}) fs::remove(file);
     fs::remove_all("relative");
     for (const std::string& folder : c.holding) Put(folder);
-    if (c.named == "mine.txt") testing::WriteFile("mine.txt", "КОТ\r\n");
+    if (c.named == "mine.txt") testing::WriteFile("mine.txt", "КОТ\r\n"_cp);
     const DictionaryChoice choice = ChooseDictionary(c.named, places_);
     const std::string label = c.holding.empty() ? "nothing" : c.holding.front();
     if (c.read.empty()) {
@@ -106,37 +131,14 @@ TEST_F(DictionaryLocationTest, NoneFoundNamesTheFileAndEveryPlaceSearched) {
 // What `run` returns, worked out as the user nobody, in a child: root reads
 // whatever the mode says. Nothing when root cannot be dropped; the test's
 // folder is opened to nobody for the child's sake.
-std::optional<std::string> AsNobody(const fs::path& folder, const std::function<std::string()>& run) {
+std::optional<std::string> AsNobody(const fs::path& folder,
+                                    const std::function<std::string()>& run) {
   constexpr uid_t kNobody = 65534;
   if (::chmod(folder.c_str(), 0711) != 0) return std::nullopt;
-  int pipe_ends[2];
-  if (::pipe(pipe_ends) != 0) return std::nullopt;
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(pipe_ends[0]);
+  return testing::InChildWithin(60, [&run] {
     if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(100);
-    const std::string result = run();
-    const bool written =
-        ::write(pipe_ends[1], result.data(), result.size()) == static_cast<ssize_t>(result.size());
-    ::_exit(written ? 0 : 101);
-  }
-  ::close(pipe_ends[1]);
-  std::string result;
-  char buffer[256];
-  for (ssize_t got; (got = ::read(pipe_ends[0], buffer, sizeof buffer)) > 0;) result.append(buffer, got);
-  ::close(pipe_ends[0]);
-  int status = 0;
-  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
-      WEXITSTATUS(status) != 0) {
-    return std::nullopt;
-  }
-  return result;
-}
-
-std::string Joined(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\n";
-  return text;
+    return run();
+  });
 }
 
 // A list that is there but cannot be read hides nothing: it is named with
@@ -160,19 +162,7 @@ TEST_F(DictionaryLocationTest, AListThatCannotBeReadIsSaidAndPassedOver) {
   for (const auto& c : cases) {
     fs::remove_all("VORTAD.TXT");
     c.make();
-    const DictionaryChoice choice = ChooseDictionary({}, places_);
-    EXPECT_TRUE(choice.found) << c.kind;
-    EXPECT_EQ(choice.file, good) << c.kind;
-    EXPECT_EQ(Joined(DictionaryMessages(choice)), "vorta: cannot read VORTAD.TXT: " + c.reason + "\n")
-        << c.kind;
-
-    // Given with --dict it is the only candidate: its reason, and no more.
-    const DictionaryChoice named = ChooseDictionary("VORTAD.TXT", places_);
-    EXPECT_FALSE(named.found) << c.kind;
-    EXPECT_EQ(named.file, "VORTAD.TXT") << c.kind;
-    EXPECT_EQ(Joined(DictionaryMessages(named, "vorta-hints")),
-              "vorta-hints: cannot read VORTAD.TXT: " + c.reason + "\n")
-        << c.kind;
+    ExpectPassedOver(good, c.reason, c.kind);
   }
 
   // Every candidate bad: each is said, then that none was found.
@@ -212,6 +202,81 @@ TEST_F(DictionaryLocationTest, AListTheUserMayNotReadIsSaidAndPassedOver) {
   const std::optional<std::string> as_nobody = AsNobody(dir_.Path(), messages);
   if (!as_nobody) GTEST_SKIP() << "cannot drop root to run as nobody";
   EXPECT_EQ(*as_nobody, expected);
+}
+
+// A file without a single line of capitals А..Я in Windows-1251 gives the
+// game no word to play: it is passed over as an unreadable list is, with
+// what it seems to hold.
+TEST_F(DictionaryLocationTest, AFileWithoutAWordIsNoWordList) {
+  const std::string good = Put("system1/vorta");
+  std::string binary(
+      "\x7F"
+      "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0\x3E\0",
+      20);
+  for (int byte = 0; byte < 256; ++byte) binary += static_cast<char>(byte);
+  const std::string none = "No line of capitals А..Я in Windows-1251";
+  const struct {
+    const char* kind;
+    std::string bytes;
+    std::string reason;
+  } cases[] = {
+      {"binary", binary, none},
+      {"UTF-8", "КОТ\r\nДОМ\r\n", none + " (they read as UTF-8)"},
+      {"UTF-8 behind a mark",
+       "\xEF\xBB\xBF"
+       "КОТ\r\n",
+       none + " (it begins with a UTF-8 byte-order mark)"},
+      {"UTF-16", std::string("\xFF\xFE\x1E\x04\x1C\x04\r\0\n\0", 10),
+       none + " (it begins with a UTF-16 byte-order mark)"},
+      {"small letters", std::string("кот\r\nдом\r\n"_cp), none + " (they hold small letters)"},
+      {"blank lines", "\r\n\r\n", none},
+  };
+  for (const auto& c : cases) {
+    testing::WriteFile("VORTAD.TXT", c.bytes);
+    ExpectPassedOver(good, c.reason, c.kind);
+  }
+}
+
+// A list with words and lines that can never be played is taken, and says
+// how many it passes over; the readers still see every line as it is.
+TEST_F(DictionaryLocationTest, LinesThatCannotBePlayedAreCountedAndStillRead) {
+  const std::string words("КОТ\r\nДОМ\r\n"_cp);
+  const std::string counted = " not capitals А..Я in Windows-1251 and ";
+  const struct {
+    const char* kind;
+    std::string bytes;
+    std::string said;  // empty: nothing
+  } cases[] = {
+      {"good", words + "\r\n", ""},
+      {"mixed case", words + std::string("кот\r\nДом\r\n"_cp),
+       "2 of 4 lines are" + counted +
+           "are passed over (the first: line 3; they hold small letters)"},
+      {"a mark", "\xEF\xBB\xBF" + words,
+       "1 of 2 lines is" + counted +
+           "is passed over (the first: line 1; it begins with a UTF-8 "
+           "byte-order mark)"},
+      {"UTF-8 among them", words + "ЛЕС\r\n",
+       "1 of 3 lines is" + counted + "is passed over (the first: line 3; they read as UTF-8)"},
+      {"a blank after a word", std::string("КОТ \r\n"_cp) + words,
+       "1 of 3 lines is" + counted + "is passed over (the first: line 1)"},
+  };
+  for (const auto& c : cases) {
+    testing::WriteFile("VORTAD.TXT", c.bytes);
+    const DictionaryChoice choice = ChooseDictionary({}, places_);
+    EXPECT_TRUE(choice.found) << c.kind;
+    EXPECT_EQ(choice.file, "VORTAD.TXT") << c.kind;
+    EXPECT_EQ(Joined(DictionaryMessages(choice)),
+              c.said.empty() ? "" : "vorta: VORTAD.TXT: " + c.said + "\n")
+        << c.kind;
+  }
+
+  // The mark stays part of the first line, as the reader has always read it.
+  testing::WriteFile("VORTAD.TXT", "\xEF\xBB\xBF" + words);
+  TextFile file;
+  file.Assign("VORTAD.TXT");
+  file.Reset();
+  EXPECT_EQ(file.ReadLine(), "\xEF\xBB\xBF" + std::string("КОТ"_cp));
+  EXPECT_EQ(file.ReadLine(), std::string("ДОМ"_cp));
 }
 
 // The first status line names the missing file as given: without its

@@ -1,11 +1,14 @@
 #include "platform/qt/window_size_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QString>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "test_support.h"
@@ -81,6 +84,38 @@ TEST_F(WindowSizeFileTest, AFileThatCannotBeWrittenIsSaid) {
   EXPECT_FALSE(SaveWindowSize(Q(file_), QSize(888, 825)));
   EXPECT_NE(::testing::internal::GetCapturedStderr().find("cannot keep the window size"),
             std::string::npos);
+}
+
+// A FIFO, a device or a folder where the file should be is said and left
+// alone: before, a FIFO held the game in open() before any window showed.
+TEST_F(WindowSizeFileTest, OnlyARegularFileIsReadOrReplaced) {
+  fs::create_directories(file_.parent_path());
+  const struct {
+    const char* kind;
+    std::function<void()> make;
+    const char* reason;
+  } cases[] = {
+      {"FIFO", [this] { ::mkfifo(file_.c_str(), 0644); }, "Not a regular file"},
+      {"folder", [this] { fs::create_directory(file_); }, "Is a directory"},
+      {"device", [this] { fs::create_symlink("/dev/zero", file_); }, "Not a regular file"},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(file_);
+    c.make();
+    const std::optional<std::string> said = testing::InChildWithin(5, [this] {
+      ::testing::internal::CaptureStderr();
+      const bool loaded = LoadWindowSize(Q(file_)).has_value();
+      const bool saved = SaveWindowSize(Q(file_), QSize(888, 825));
+      return std::string(loaded || saved ? "taken\n" : "") +
+             ::testing::internal::GetCapturedStderr();
+    });
+    EXPECT_EQ(said.value_or("hung"), "vorta: cannot read " + file_.string() + ": " + c.reason +
+                                         "; the window opens at its own size\n"
+                                         "vorta: cannot keep the window size in " +
+                                         file_.string() + ": " + c.reason + "\n")
+        << c.kind;
+    EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(file_))) << c.kind;
+  }
 }
 
 }  // namespace

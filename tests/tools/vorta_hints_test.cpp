@@ -186,9 +186,43 @@ TEST_F(VortaHintsTest, AWordListThatCannotBeReadIsAnErrorOfItsOwn) {
   EXPECT_NE(found.out.find(R"("chosen":{"word":"КОШКИ")"), std::string::npos) << found.out;
 }
 
+// A file with no word in it is no word list: status 3, as for one that
+// cannot be read. A list with words says how many lines it passes over and
+// is searched as it stands.
+TEST_F(VortaHintsTest, AFileWithoutAWordIsNoWordList) {
+  std::string binary;
+  for (int byte = 0; byte < 256; ++byte) binary += static_cast<char>(byte);
+  testing::WriteFile("binary.bin", binary);
+  testing::WriteFile("utf8.txt", "КОШКИ\nДОМ\n");
+  for (const std::string dict : {"binary.bin", "utf8.txt"}) {
+    const ToolRun run = RunHints({"--dict=" + dict, kBoard});
+    EXPECT_EQ(run.status, 3) << dict;
+    EXPECT_EQ(run.out, "") << dict;
+    EXPECT_TRUE(run.err.starts_with("vorta-hints: cannot read " + dict +
+                                    ": No line of capitals А..Я in Windows-1251"))
+        << run.err;
+  }
+
+  testing::WriteFile("mixed.txt", std::string("КОШКИ\r\nкошка\r\n"_cp));
+  const ToolRun mixed = RunHints({"--dict=mixed.txt", "--seed=1", kBoard});
+  EXPECT_EQ(mixed.status, 0) << mixed.err;
+  EXPECT_EQ(mixed.err,
+            "vorta-hints: mixed.txt: 1 of 2 lines is not capitals А..Я in Windows-1251 and is "
+            "passed over (the first: line 2; they hold small letters)\n");
+  EXPECT_NE(mixed.out.find(R"("chosen":{"word":"КОШКИ")"), std::string::npos) << mixed.out;
+}
+
+// What the terminal is shown of a bad argument cannot move or recolour it.
+TEST_F(VortaHintsTest, BadBytesOfArgumentsAreShownEscaped) {
+  const ToolRun run = RunHints({"--level=\x1B[31m", kBoard});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err,
+            "vorta-hints: --level must be 5 or 4, not '\\x1B[31m' (see vorta-hints --help)\n");
+}
+
 TEST_F(VortaHintsTest, AnOutputThatCannotBeWrittenIsStatusOne) {
-  const std::string command = VORTA_BINARY_DIR "/tools/vorta-hints '" + std::string(kBoard) +
-                              "' >/dev/full 2>err.txt";
+  const std::string command =
+      VORTA_BINARY_DIR "/tools/vorta-hints '" + std::string(kBoard) + "' >/dev/full 2>err.txt";
   const int raw = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(raw));
   EXPECT_EQ(WEXITSTATUS(raw), 1);

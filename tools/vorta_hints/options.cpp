@@ -4,6 +4,7 @@
 
 #include "app/argument_reader.h"
 #include "app/position_text.h"
+#include "platform/cp1251.h"
 #include "state/level.h"
 
 namespace vorta::hints {
@@ -33,12 +34,14 @@ bool ReadOption(ArgumentReader& reader, Options& options, std::string& error) {
     if (const std::optional<int> level = ParseLevel(value)) {
       options.level = *level;
     } else {
-      error = "--level must be 5 or 4, not '" + value + "'";
+      error = "--level must be 5 or 4, not '" + ShownForTerminal(value) + "'";
     }
   } else if (reader.Value("--seed", "a number", value, error)) {
     if (!error.empty()) return true;
     options.seed = ParseSeed(value);
-    if (!options.seed) error = "--seed must be a whole number from 0, not '" + value + "'";
+    if (!options.seed) {
+      error = "--seed must be a whole number from 0, not '" + ShownForTerminal(value) + "'";
+    }
   } else {
     return ReadPositionWord(reader, options.start_word, options.played, error);
   }
@@ -63,7 +66,7 @@ std::string Parse(const std::vector<std::string>& args, Options& options) {
       if (!error.empty()) return error;
       continue;
     }
-    if (arg.size() > 1 && arg[0] == '-') return "unknown option " + arg;
+    if (arg.size() > 1 && arg[0] == '-') return "unknown option " + ShownForTerminal(arg);
     if (have_board) return "more than one board given";
     const std::optional<std::string> cells = ParseBoard(arg, "board", error);
     if (!cells) return error;
@@ -129,7 +132,8 @@ const char* const kUsage =
     "  0  the position was searched and printed\n"
     "  1  the output could not be written\n"
     "  2  a bad command line: an unknown option, a bad board, word or value\n"
-    "  3  no word list could be read (missing, unreadable, empty, a folder)\n"
+    "  3  no word list could be read (missing, unreadable, empty, a folder,\n"
+    "     or no line of capitals А..Я in Windows-1251)\n"
     "\n"
     "See vorta-hints(1) and vorta(6).\n";
 

@@ -6,6 +6,10 @@
 #include <QSaveFile>
 #include <QStringList>
 #include <cstdio>
+#include <string>
+
+#include "platform/cp1251.h"
+#include "platform/regular_file.h"
 
 namespace vorta {
 namespace {
@@ -16,6 +20,11 @@ constexpr int kLargest = 32768;
 constexpr qint64 kLongest = 4096;
 
 void Say(const QString& line) { std::fprintf(stderr, "vorta: %s\n", qPrintable(line)); }
+
+// The path as a message shows it: its name comes from the environment.
+QString Shown(const QString& path) {
+  return QString::fromStdString(ShownForTerminal(QFile::encodeName(path).toStdString()));
+}
 
 std::optional<QSize> ParseSize(const QString& value) {
   const QStringList parts = value.split(QLatin1Char('x'));
@@ -42,7 +51,7 @@ QSize WithinBounds(const QString& path, QSize size, const SizeBounds& bounds) {
   if (within != size) {
     const bool small = size.width() < bounds.least.width() || size.height() < bounds.least.height();
     Say(QStringLiteral("%1 holds the window size %2, %3; the window opens at %4")
-            .arg(path, SizeText(size),
+            .arg(Shown(path), SizeText(size),
                  small ? QStringLiteral("smaller than the drawing can be read at")
                        : QStringLiteral("larger than the screen holds"),
                  SizeText(within)));
@@ -64,14 +73,18 @@ QString WindowSizeFilePath() {
 }
 
 std::optional<QSize> LoadWindowSize(const QString& path, const SizeBounds& bounds) {
-  if (path.isEmpty() || !QFileInfo::exists(path)) return std::nullopt;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    Say(QStringLiteral("cannot read %1: %2; the window opens at its own size")
-            .arg(path, file.errorString()));
-    return std::nullopt;
+  if (path.isEmpty()) return std::nullopt;
+  std::string bytes;
+  std::string reason;
+  switch (ReadRegularFile(QFile::encodeName(path).toStdString(), bytes, reason, kLongest + 1)) {
+    case FileKind::kMissing: return std::nullopt;
+    case FileKind::kOther:
+      Say(QStringLiteral("cannot read %1: %2; the window opens at its own size")
+              .arg(Shown(path), QString::fromStdString(reason)));
+      return std::nullopt;
+    case FileKind::kRegular: break;
   }
-  const QByteArray text = file.read(kLongest + 1);
+  const QByteArray text = QByteArray::fromStdString(bytes);
   std::optional<QSize> size;
   bool bad = text.size() > kLongest || text.contains('\0');
   for (const QByteArray& raw : text.split('\n')) {
@@ -85,7 +98,7 @@ std::optional<QSize> LoadWindowSize(const QString& path, const SizeBounds& bound
     if (!size) bad = true;
   }
   if (bad || !size) {
-    Say(QStringLiteral("ignoring %1: it holds no window size").arg(path));
+    Say(QStringLiteral("ignoring %1: it holds no window size").arg(Shown(path)));
     return std::nullopt;
   }
   return WithinBounds(path, *size, bounds);
@@ -93,10 +106,15 @@ std::optional<QSize> LoadWindowSize(const QString& path, const SizeBounds& bound
 
 bool SaveWindowSize(const QString& path, QSize size) {
   const auto fail = [&path](const QString& why) {
-    Say(QStringLiteral("cannot keep the window size in %1: %2").arg(path, why));
+    Say(QStringLiteral("cannot keep the window size in %1: %2").arg(Shown(path), why));
     return false;
   };
   if (path.isEmpty()) return false;
+  // Only a regular file is replaced: never a FIFO, a device or a folder.
+  std::string reason;
+  if (LookAt(QFile::encodeName(path).toStdString(), reason) == FileKind::kOther) {
+    return fail(QString::fromStdString(reason));
+  }
   if (!QDir().mkpath(QFileInfo(path).path())) return fail(QStringLiteral("no folder"));
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
