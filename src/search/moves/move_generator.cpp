@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 #include <iterator>
+#include <utility>
 
 #include "search/moves/moves.h"
 
@@ -13,8 +14,8 @@ constexpr int kCells = 25;
 constexpr std::int8_t kOpen = -1;     // an empty cell: room for the new letter
 constexpr std::int8_t kBlocked = -2;  // a byte that is no letter of any word
 
-int RowOf(int cell) { return cell / 5 + 2; }
-int ColOf(int cell) { return cell % 5 + 2; }
+constexpr int RowOf(int cell) { return cell / 5 + 2; }
+constexpr int ColOf(int cell) { return cell % 5 + 2; }
 
 // A move as a number that sorts as MoveOrder does: longer words first, then
 // the word (its end node: a level of the trie is in word order), the cell
@@ -26,7 +27,7 @@ std::uint64_t MoveKey(int length, std::uint32_t node, int cell, int letter) {
 }
 std::uint32_t NodeOf(std::uint64_t key) { return static_cast<std::uint32_t>(key >> 10); }
 
-// One move with the path it was first found by.
+// One way to trace a move.
 struct Found {
   std::uint64_t key;
   std::array<std::uint8_t, kMaxMoveLength> cells;
@@ -35,67 +36,24 @@ struct Found {
   std::uint8_t letter;
 };
 
-// The keys met so far: open addressing, grown at half full.
-class KeySet {
- public:
-  // False when the key was there already.
-  bool Insert(std::uint64_t key) {
-    if (2 * (size_ + 1) > slots_.size()) Grow();
-    if (!Place(key)) return false;
-    ++size_;
-    return true;
+// The cells next to each cell, as bits: taken lowest first, they come up,
+// left, right, down, the order in which paths come out least first.
+constexpr std::array<std::uint32_t, kCells> kNeighbours = [] {
+  std::array<std::uint32_t, kCells> of{};
+  for (int cell = 0; cell < kCells; ++cell) {
+    const int r = cell / 5;
+    const int c = cell % 5;
+    if (r > 0) of[cell] |= std::uint32_t{1} << (cell - 5);
+    if (c > 0) of[cell] |= std::uint32_t{1} << (cell - 1);
+    if (c < 4) of[cell] |= std::uint32_t{1} << (cell + 1);
+    if (r < 4) of[cell] |= std::uint32_t{1} << (cell + 5);
   }
-
- private:
-  static constexpr std::uint64_t kEmptySlot = ~std::uint64_t{0};
-  static constexpr int kFirstBits = 10;
-
-  bool Place(std::uint64_t key) {
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = (key * 0x9E3779B97F4A7C15u) >> (64 - bits_);; i = (i + 1) & mask) {
-      if (slots_[i] == key) return false;
-      if (slots_[i] == kEmptySlot) {
-        slots_[i] = key;
-        return true;
-      }
-    }
-  }
-
-  void Grow() {
-    std::vector<std::uint64_t> old(std::size_t{1} << (bits_ + 1), kEmptySlot);
-    old.swap(slots_);
-    ++bits_;
-    for (const std::uint64_t key : old) {
-      if (key != kEmptySlot) Place(key);
-    }
-  }
-
-  int bits_ = kFirstBits - 1;
-  std::vector<std::uint64_t> slots_;
-  std::size_t size_ = 0;
-};
-
-// Neighbours in the order that makes paths come out least first: up,
-// left, right, down.
-struct Neighbours {
-  std::array<std::array<std::int8_t, 5>, kCells> of{};
-  Neighbours() {
-    for (int cell = 0; cell < kCells; ++cell) {
-      const int r = cell / 5;
-      const int c = cell % 5;
-      int n = 0;
-      if (r > 0) of[cell][n++] = static_cast<std::int8_t>(cell - 5);
-      if (c > 0) of[cell][n++] = static_cast<std::int8_t>(cell - 1);
-      if (c < 4) of[cell][n++] = static_cast<std::int8_t>(cell + 1);
-      if (r < 4) of[cell][n++] = static_cast<std::int8_t>(cell + 5);
-      of[cell][n] = -1;
-    }
-  }
-};
+  return of;
+}();
 
 // Walks the trie along every board path from every cell. Start cells and
-// steps go in increasing cell order, so the paths of one word come out in
-// increasing order: the first that makes a move is its least.
+// steps go in increasing cell order, so the paths of one move come out in
+// increasing order: the first is its least.
 class Walker {
  public:
   Walker(const MoveIndex& index, const BoardGrid& board, std::vector<Found>& out)
@@ -116,7 +74,7 @@ class Walker {
       const std::int8_t v = cells_[cell];
       if (v >= 0) {
         const std::uint32_t child = root.Child(v);
-        if (child != MoveIndex::kNone) Enter(cell, child, index_.At(child), 0, 0);
+        if (child != MoveIndex::kNone) StepOn(cell, child, 0, 0);
       } else if (v == kOpen && around_[cell] != 0) {
         EnterOpen(cell, root, 0, 0);
       }
@@ -128,78 +86,76 @@ class Walker {
   // letters there, and whether an open cell touches a cell.
   void MapNeighbourhood() {
     for (int cell = 0; cell < kCells; ++cell) {
-      for (const std::int8_t n : kNeighbours.of[cell]) {
-        if (n < 0) break;
+      for (std::uint32_t next = kNeighbours[cell]; next != 0; next &= next - 1) {
+        const int n = std::countr_zero(next);
         if (cells_[n] >= 0) around_[cell] |= std::uint32_t{1} << cells_[n];
         if (cells_[n] == kOpen) open_near_ |= std::uint32_t{1} << cell;
       }
     }
   }
 
-  // Whether stepping on `cell` at `node`, the path then `depth` cells long,
-  // can lead to a move: most steps on a crowded board lead nowhere, and
-  // this rules them out before the step costs a call.
-  bool Leads(int cell, MoveIndex::Node node, int depth) const {
-    const bool open_used = open_cell_ >= 0;
-    if (open_used && depth >= kMinMoveLength && node.EndsWord()) return true;
-    if (depth == kMaxMoveLength) return false;
-    if (!open_used && node.Letters() != 0 && (open_near_ >> cell & 1) != 0) return true;
-    return (node.Letters() & around_[cell]) != 0;
-  }
-
-  // Puts every letter that continues a word from `node` into the open cell;
-  // `depth` cells lie before it.
-  void EnterOpen(int cell, MoveIndex::Node node, int depth, std::uint32_t visited) {
-    std::uint32_t letters = node.Letters();
-    std::uint32_t child = node.FirstChild();
-    open_cell_ = cell;
-    for (; letters != 0; letters &= letters - 1, ++child) {
-      const MoveIndex::Node next = index_.At(child);
-      if (!Leads(cell, next, depth + 1)) continue;
-      letter_ = static_cast<std::uint8_t>(std::countr_zero(letters));
-      Enter(cell, child, next, depth, visited);
-    }
-    open_cell_ = -1;
-  }
-
-  // Steps onto `cell` with the trie at `node`, numbered `id`, after `depth`
-  // cells.
-  void Enter(int cell, std::uint32_t id, MoveIndex::Node node, int depth, std::uint32_t visited) {
+  // Takes `cell` into the path after `depth` cells, the trie at `node`
+  // numbered `id`: records the move the path makes, if it makes one, and
+  // says whether the board can continue it. On a crowded board most steps
+  // lead nowhere, and this rules them out before they cost a call.
+  bool Take(int cell, std::uint32_t id, MoveIndex::Node node, int depth) {
     path_[depth++] = static_cast<std::uint8_t>(cell);
-    visited |= 1u << cell;
     if (open_cell_ >= 0 && depth >= kMinMoveLength && node.EndsWord()) Record(id, depth);
-    if (depth == kMaxMoveLength || node.Letters() == 0) return;
-    for (const std::int8_t n : kNeighbours.of[cell]) {
-      if (n < 0) break;
-      if (visited & (1u << n)) continue;
+    if (depth == kMaxMoveLength || node.Letters() == 0) return false;
+    return (node.Letters() & around_[cell]) != 0 ||
+           (open_cell_ < 0 && (open_near_ >> cell & 1) != 0);
+  }
+
+  void StepOn(int cell, std::uint32_t id, int depth, std::uint32_t visited) {
+    const MoveIndex::Node node = index_.At(id);
+    if (Take(cell, id, node, depth)) {
+      Extend(cell, node, depth + 1, visited | std::uint32_t{1} << cell);
+    }
+  }
+
+  // Steps from `cell`, the last of `depth`, onto every neighbour off the
+  // path. Kept out of line so that the steps around it, most of which end
+  // at once, are made in line instead.
+  [[gnu::noinline]] void Extend(int cell, MoveIndex::Node node, int depth, std::uint32_t visited) {
+    for (std::uint32_t next = kNeighbours[cell] & ~visited; next != 0; next &= next - 1) {
+      const int n = std::countr_zero(next);
       const std::int8_t v = cells_[n];
       if (v >= 0) {
         const std::uint32_t child = node.Child(v);
-        if (child == MoveIndex::kNone) continue;
-        const MoveIndex::Node next = index_.At(child);
-        if (Leads(n, next, depth + 1)) Enter(n, child, next, depth, visited);
+        if (child != MoveIndex::kNone) StepOn(n, child, depth, visited);
       } else if (v == kOpen && open_cell_ < 0) {
         EnterOpen(n, node, depth, visited);
       }
     }
   }
 
+  // Puts every letter that continues a word from `node` into the open cell.
+  void EnterOpen(int cell, MoveIndex::Node node, int depth, std::uint32_t visited) {
+    std::uint32_t letters = node.Letters();
+    std::uint32_t child = node.FirstChild();
+    open_cell_ = cell;
+    for (; letters != 0; letters &= letters - 1, ++child) {
+      letter_ = static_cast<std::uint8_t>(std::countr_zero(letters));
+      StepOn(cell, child, depth, visited);
+    }
+    open_cell_ = -1;
+  }
+
   void Record(std::uint32_t id, int depth) {
-    const std::uint64_t key = MoveKey(depth, id, open_cell_, letter_);
-    if (!seen_.Insert(key)) return;
-    Found found{key, {}, static_cast<std::uint8_t>(depth), static_cast<std::uint8_t>(open_cell_),
+    Found found{MoveKey(depth, id, open_cell_, letter_),
+                {},
+                static_cast<std::uint8_t>(depth),
+                static_cast<std::uint8_t>(open_cell_),
                 letter_};
     std::copy(path_.begin(), path_.begin() + depth, found.cells.begin());
     out_.push_back(found);
   }
 
-  static inline const Neighbours kNeighbours{};
   const MoveIndex& index_;
   std::vector<Found>& out_;
-  KeySet seen_;
   std::array<std::int8_t, kCells> cells_{};
   std::array<std::uint32_t, kCells> around_{};  // letters next to a cell, as bits
-  std::uint32_t open_near_ = 0;                  // cells an open cell touches
+  std::uint32_t open_near_ = 0;                 // cells an open cell touches
   std::array<std::uint8_t, kMaxMoveLength> path_{};
   int open_cell_ = -1;
   std::uint8_t letter_ = 0;
@@ -221,8 +177,18 @@ std::vector<std::uint32_t> PlayedNodes(const MoveIndex& index,
   return nodes;
 }
 
-Move MoveOf(const Found& found, const BoardGrid& board) {
-  Move move;
+// Each cell's row and column digits, as a path writes them.
+constexpr std::array<std::array<char, 2>, kCells> kCellDigits = [] {
+  std::array<std::array<char, 2>, kCells> digits{};
+  for (int cell = 0; cell < kCells; ++cell) {
+    digits[cell] = {static_cast<char>('0' + RowOf(cell)), static_cast<char>('0' + ColOf(cell))};
+  }
+  return digits;
+}();
+
+// Writes the move traced into `move`, made in place: moving a made one
+// would copy its strings again. `cells` holds the board's bytes.
+void WriteMove(const Found& found, const std::array<char, kCells>& cells, Move& move) {
   move.row = RowOf(found.open_cell);
   move.col = ColOf(found.open_cell);
   move.letter = static_cast<char>(0xC0 + found.letter);
@@ -230,11 +196,10 @@ Move MoveOf(const Found& found, const BoardGrid& board) {
   move.path.resize(2 * std::size_t{found.length});
   for (std::size_t i = 0; i < found.length; ++i) {
     const int cell = found.cells[i];
-    move.word[i] = cell == found.open_cell ? move.letter : board(RowOf(cell), ColOf(cell));
-    move.path[2 * i] = static_cast<char>('0' + RowOf(cell));
-    move.path[2 * i + 1] = static_cast<char>('0' + ColOf(cell));
+    move.word[i] = cell == found.open_cell ? move.letter : cells[cell];
+    move.path[2 * i] = kCellDigits[cell][0];
+    move.path[2 * i + 1] = kCellDigits[cell][1];
   }
-  return move;
 }
 
 }  // namespace
@@ -267,18 +232,29 @@ void MergeMoves(std::vector<Move>& moves, std::vector<Move> more) {
 std::vector<Move> GenerateMoves(const MoveIndex& index, const BoardGrid& board,
                                 const std::vector<std::string>& played) {
   std::vector<Found> found;
+  found.reserve(512);  // a crowded board's traces
   Walker(index, board, found).Run();
-  std::sort(found.begin(), found.end(),
-            [](const Found& a, const Found& b) { return a.key < b.key; });
 
+  // The traces in move order, those of one move in the order they were met.
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> order;
+  order.reserve(found.size());
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    order.emplace_back(found[i].key, static_cast<std::uint32_t>(i));
+  }
+  std::sort(order.begin(), order.end());
+
+  std::array<char, kCells> cells{};
+  for (int cell = 0; cell < kCells; ++cell) cells[cell] = board(RowOf(cell), ColOf(cell));
   const std::vector<std::uint32_t> played_nodes = PlayedNodes(index, played);
   std::vector<Move> moves;
-  moves.reserve(found.size());
-  for (const Found& f : found) {
-    if (std::find(played_nodes.begin(), played_nodes.end(), NodeOf(f.key)) != played_nodes.end()) {
+  moves.reserve(order.size());
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const auto [key, at] = order[i];
+    if (i > 0 && key == order[i - 1].first) continue;  // the move by a greater path
+    if (std::find(played_nodes.begin(), played_nodes.end(), NodeOf(key)) != played_nodes.end()) {
       continue;
     }
-    moves.push_back(MoveOf(f, board));
+    WriteMove(found[at], cells, moves.emplace_back());
   }
   return moves;
 }

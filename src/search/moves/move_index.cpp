@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <utility>
 
 namespace vorta {
 namespace {
@@ -20,14 +19,12 @@ constexpr int ShiftOf(int depth) { return (kMaxMoveLength - 1 - depth) * kLetter
 std::uint64_t MoveWordKey(std::string_view line) {
   if (line.size() < kMinMoveLength || line.size() > kMaxMoveLength) return 0;
   std::uint64_t key = 0;
-  int shift = ShiftOf(0);
   for (const char c : line) {
-    const int letter = LetterIndex(c);
-    if (letter < 0) return 0;
-    key |= static_cast<std::uint64_t>(letter + 1) << shift;
-    shift -= kLetterBits;
+    const unsigned letter = static_cast<unsigned char>(c) - 0xC0u;  // as LetterIndex
+    if (letter > 31) return 0;
+    key = key << kLetterBits | (letter + 1);
   }
-  return key;
+  return key << ShiftOf(static_cast<int>(line.size()) - 1);
 }
 
 // The letter at `depth` as 1..32.
@@ -103,16 +100,23 @@ MoveIndex::MoveIndex(const DictionaryText& text) {
 // places every level, and a node's children, made one after another, lie side
 // by side in letter order.
 void MoveIndex::Build(const std::vector<std::uint64_t>& words) {
-  std::array<std::uint32_t, kMaxMoveLength + 1> level_first{};
+  // The depths where a word makes nodes form one range: counted by the
+  // change at both its ends.
+  std::array<std::int32_t, kMaxMoveLength + 2> change{};
   std::uint64_t before = 0;
   for (const std::uint64_t word : words) {
-    for (int depth = SharedLength(word, before) + 1; depth <= LengthOf(word); ++depth) {
-      ++level_first[depth];
-    }
+    ++change[SharedLength(word, before) + 1];
+    --change[LengthOf(word) + 1];
     before = word;
   }
+  std::array<std::uint32_t, kMaxMoveLength + 1> level_first{};
   std::uint32_t count = 1;  // the root
-  for (std::uint32_t& first : level_first) count += std::exchange(first, count);
+  std::int32_t at_depth = 0;
+  for (int depth = 1; depth <= kMaxMoveLength; ++depth) {
+    at_depth += change[depth];
+    level_first[depth] = count;
+    count += static_cast<std::uint32_t>(at_depth);
+  }
   nodes_.resize(count);
 
   std::array<std::uint32_t, kMaxMoveLength + 1> path{kRoot};  // the nodes of the last word

@@ -70,8 +70,9 @@ class MoveIndex {
 
    private:
     friend class MoveIndex;
-    std::uint32_t letters_ = 0;
-    std::uint32_t first_ = 0;  // first child, with the word bit on top
+    // No initialisers: a vector of nodes is made zero in one sweep.
+    std::uint32_t letters_;
+    std::uint32_t first_;  // first child, with the word bit on top
   };
 
   Node At(std::uint32_t node) const { return nodes_[node]; }

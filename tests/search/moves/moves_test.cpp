@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "dictionary/dictionary_file.h"
-
 #include "search/reference/reference_moves.h"
 #include "state/cp1251_literal.h"
 
@@ -264,8 +263,8 @@ TEST(MoveIndexTest, HoldsEachWordOnceWithANodePerPrefix) {
 }
 
 TEST(MoveIndexTest, CountsTheLettersOfASet) {
-  for (const std::uint32_t bits : {0u, 1u, 0x80000000u, 0xFFFFFFFFu, 0x7FFFFFFEu, 0x12345678u,
-                                   0xF0F0F0F0u, 0x00010001u}) {
+  for (const std::uint32_t bits :
+       {0u, 1u, 0x80000000u, 0xFFFFFFFFu, 0x7FFFFFFEu, 0x12345678u, 0xF0F0F0F0u, 0x00010001u}) {
     EXPECT_EQ(LetterCount(bits), std::popcount(bits)) << std::hex << bits;
   }
 }
