@@ -78,7 +78,6 @@ class MoveIndex {
   Node At(std::uint32_t node) const { return nodes_[node]; }
   std::uint32_t Child(std::uint32_t node, int letter) const { return nodes_[node].Child(letter); }
   std::uint32_t Letters(std::uint32_t node) const { return nodes_[node].Letters(); }
-  std::uint32_t FirstChild(std::uint32_t node) const { return nodes_[node].FirstChild(); }
   bool EndsWord(std::uint32_t node) const { return nodes_[node].EndsWord(); }
 
   std::size_t NodeCount() const { return nodes_.size(); }
