@@ -1,10 +1,12 @@
 // Times the move generator against the plain reference (every dictionary
-// word searched for on the board) on positions of a recorded game.
+// word searched for on the board) on positions of a recorded game and on
+// crowded boards.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "search/moves/moves.h"
 #include "search/pass/search_pass.h"
 #include "search/reference/reference_moves.h"
+#include "state/cp1251_literal.h"
 #include "state/game_state.h"
 #include "state/played_words.h"
 
@@ -25,6 +28,25 @@ struct Position {
   BoardGrid board;
   std::vector<std::string> played;
 };
+
+// Crowded boards, few empty cells and many letters to run through: the
+// generator's slowest kind of position, where the recorded game has none.
+const std::pair<const char*, std::string_view> kDenseBoards[] = {
+    {"dense1", "КОТРА/СТ НО/БАЛДА/Р КИТ/ОНА Е"_cp},
+    {"dense2", "ПОРТА/А ЕКС/КОРОТ/ТИ АН/ОСЕ Р"_cp},
+    {"dense3", "НОСКИ/А ТОР/РАКЕТ/О СИН/КАРЕ "_cp},
+};
+
+// Rows split by '/', ' ' for an empty cell.
+BoardGrid BoardOf(std::string_view rows) {
+  BoardGrid board;
+  board.SetRow(1, "eeeeeee");
+  for (int r = 2; r <= 6; ++r) {
+    board.SetRow(r, "e" + std::string(rows.substr(static_cast<std::size_t>(r - 2) * 6, 5)) + "e");
+  }
+  board.SetRow(7, "eeeeeee");
+  return board;
+}
 
 void Moves(benchmark::State& state, const MoveIndex* index, Position position) {
   std::size_t count = 0;
@@ -67,6 +89,7 @@ int main(int argc, char** argv) {
   for (const RecordedPosition& recorded : RecordGame(dictionary)) {
     positions.push_back({recorded.name, recorded.state.Board, PlayedWordList(recorded.state)});
   }
+  for (const auto& [name, rows] : kDenseBoards) positions.push_back({name, BoardOf(rows), {}});
   TextFile file;
   file.Assign(dictionary);
   file.Reset();

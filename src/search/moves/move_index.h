@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -21,13 +22,29 @@ inline int LetterIndex(char c) {
   return byte >= 0xC0 && byte <= 0xDF ? byte - 0xC0 : -1;
 }
 
+// How many letters a set of letter bits holds. The x86-64 baseline has no
+// population count instruction, and there the compiler would call a library
+// routine for it: a few shifts and adds cost less. Builds that have the
+// instruction (WebAssembly, ARM64, x86 with -mpopcnt) use it.
+inline int LetterCount(std::uint32_t bits) {
+#if defined(__POPCNT__) || defined(__wasm__) || defined(__aarch64__)
+  return std::popcount(bits);
+#else
+  bits -= (bits >> 1) & 0x55555555u;
+  bits = (bits & 0x33333333u) + ((bits >> 2) & 0x33333333u);
+  return static_cast<int>((((bits + (bits >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
+#endif
+}
+
 // A line that can be played as a move: capitals А..Я only, within the
 // lengths a player can trace.
 bool IsMoveWord(std::string_view line);
 
 // A trie of the dictionary's move words, each word once, for walking along
-// board paths. A node's children lie side by side, so a node is its set of
-// child letters and the place of its first child: 8 bytes.
+// board paths. A node is its set of child letters and the place of its first
+// child, the others following in letter order: 8 bytes. The nodes lie level
+// by level, each level in the order of the prefixes its nodes spell, so two
+// words of one length compare as the numbers of their end nodes do.
 class MoveIndex {
  public:
   explicit MoveIndex(const DictionaryText& text);
@@ -35,35 +52,43 @@ class MoveIndex {
   static constexpr std::uint32_t kRoot = 0;
   static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
 
-  // The child of `node` by letter 0..31, or kNone.
-  std::uint32_t Child(std::uint32_t node, int letter) const {
-    const Node& n = nodes_[node];
-    const std::uint32_t bit = std::uint32_t{1} << letter;
-    if ((n.letters & bit) == 0) return kNone;
-    return (n.first & kFirstMask) +
-           static_cast<std::uint32_t>(__builtin_popcount(n.letters & (bit - 1)));
-  }
-  // The letters 0..31 that continue a word from `node`, as bits.
-  std::uint32_t Letters(std::uint32_t node) const { return nodes_[node].letters; }
-  // The first child; the others follow in letter order.
-  std::uint32_t FirstChild(std::uint32_t node) const { return nodes_[node].first & kFirstMask; }
-  // True when the path to `node` spells a word.
-  bool EndsWord(std::uint32_t node) const { return (nodes_[node].first & kWordBit) != 0; }
+  // One node, read once and asked several times along a walk.
+  class Node {
+   public:
+    // The letters 0..31 that continue a word from here, as bits.
+    std::uint32_t Letters() const { return letters_; }
+    // The first child; the others follow in letter order.
+    std::uint32_t FirstChild() const { return first_ & kFirstMask; }
+    // True when the path here spells a word.
+    bool EndsWord() const { return (first_ & kWordBit) != 0; }
+    // The child by letter 0..31, or kNone.
+    std::uint32_t Child(int letter) const {
+      const std::uint32_t bit = std::uint32_t{1} << letter;
+      if ((letters_ & bit) == 0) return kNone;
+      return FirstChild() + static_cast<std::uint32_t>(LetterCount(letters_ & (bit - 1)));
+    }
+
+   private:
+    friend class MoveIndex;
+    // No initialisers: a vector of nodes is made zero in one sweep.
+    std::uint32_t letters_;
+    std::uint32_t first_;  // first child, with the word bit on top
+  };
+
+  Node At(std::uint32_t node) const { return nodes_[node]; }
+  std::uint32_t Child(std::uint32_t node, int letter) const { return nodes_[node].Child(letter); }
+  std::uint32_t Letters(std::uint32_t node) const { return nodes_[node].Letters(); }
+  bool EndsWord(std::uint32_t node) const { return nodes_[node].EndsWord(); }
 
   std::size_t NodeCount() const { return nodes_.size(); }
   std::size_t WordCount() const { return words_; }
   std::size_t MemoryBytes() const;
 
  private:
-  struct Node {
-    std::uint32_t letters = 0;
-    std::uint32_t first = 0;  // first child, with the word bit on top
-  };
   static constexpr std::uint32_t kWordBit = 0x80000000u;
   static constexpr std::uint32_t kFirstMask = 0x7FFFFFFFu;
 
-  void Build(std::uint32_t node, const std::vector<std::string_view>& words, std::size_t begin,
-             std::size_t end, std::size_t depth);
+  void Build(const std::vector<std::uint64_t>& words);
 
   std::vector<Node> nodes_;
   std::size_t words_ = 0;

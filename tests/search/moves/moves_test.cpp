@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "dictionary/dictionary_file.h"
 #include "search/reference/reference_moves.h"
 #include "state/cp1251_literal.h"
 
@@ -201,6 +204,69 @@ TEST(MovesTest, AgreesWithThePlainSearchWhereBoardAndListHoldOtherBytes) {
     with_moves += !moves.empty();
   }
   EXPECT_GT(with_moves, 100);
+}
+
+// Crowded boards on the shipped list: up to hundreds of moves of up to
+// eight letters, many words met along several paths and through several
+// cells.
+TEST(MovesTest, AgreesWithThePlainSearchOnCrowdedBoardsOfTheShippedList) {
+  const std::string shipped = VORTA_SOURCE_DIR "/data/VORTAD.TXT";
+  if (!std::filesystem::exists(shipped)) GTEST_SKIP() << "no shipped dictionary yet";
+  TextFile file;
+  file.Assign(shipped);
+  file.Reset();
+  const std::shared_ptr<const DictionaryText> text = file.SharedText();
+  std::vector<BoardGrid> boards = {
+      BoardOf({Cp("КОТРА"_cp), Cp("СТ НО"_cp), Cp("БАЛДА"_cp), Cp("Р КИТ"_cp), Cp("ОНА Е"_cp)}),
+      BoardOf({Cp("ПОРТА"_cp), Cp("А ЕКС"_cp), Cp("КОРОТ"_cp), Cp("ТИ АН"_cp), Cp("ОСЕ Р"_cp)}),
+  };
+  // The commonest letters, so that words run everywhere; two to six empty
+  // cells.
+  const std::string common = Cp("ОЕАИНТСРВЛКМДПУ"_cp);
+  std::mt19937 rng(2024);
+  for (int i = 0; i < 4; ++i) {
+    std::vector<std::string> rows(5, std::string(5, ' '));
+    for (std::string& row : rows) {
+      for (char& cell : row) {
+        cell = common[std::uniform_int_distribution<std::size_t>(0, common.size() - 1)(rng)];
+      }
+    }
+    for (int empty = std::uniform_int_distribution<int>(2, 6)(rng); empty > 0; --empty) {
+      rows[std::uniform_int_distribution<std::size_t>(0, 4)(rng)]
+          [std::uniform_int_distribution<std::size_t>(0, 4)(rng)] = ' ';
+    }
+    boards.push_back(BoardOf(rows));
+  }
+  for (std::size_t i = 0; i < boards.size(); ++i) {
+    const std::vector<std::string> played = {Cp("КОТ"_cp), Cp("ТОРТ"_cp), Cp("СОН"_cp)};
+    const std::vector<Move> moves = GenerateMoves(MoveIndexFor(text), boards[i], played);
+    EXPECT_EQ(moves, ReferenceMoves(*text, boards[i], played)) << "board " << i;
+    EXPECT_GT(moves.size(), 20u) << "board " << i;
+  }
+}
+
+// Each word once, whatever the order and repeats of the lines; a node for
+// each distinct prefix, the empty one included.
+TEST(MoveIndexTest, HoldsEachWordOnceWithANodePerPrefix) {
+  const auto text = TextOf({Cp("ТОК"_cp), Cp("КОТЫ"_cp), Cp("КОТ"_cp), Cp("кот"_cp), Cp("КОТ"_cp),
+                            Cp("ТО"_cp), Cp("К"_cp), Cp("АБВГДЕЖЗИКЛ"_cp)});
+  const MoveIndex& index = MoveIndexFor(text);
+  EXPECT_EQ(index.WordCount(), 4u);
+  EXPECT_EQ(index.NodeCount(), 8u);  // root, К КО КОТ КОТЫ, Т ТО ТОК
+  std::uint32_t node = MoveIndex::kRoot;
+  for (const char c : Cp("КОТ"_cp)) node = index.Child(node, LetterIndex(c));
+  ASSERT_NE(node, MoveIndex::kNone);
+  EXPECT_TRUE(index.EndsWord(node));
+  EXPECT_EQ(index.Letters(node), std::uint32_t{1} << LetterIndex(Cp("Ы"_cp)[0]));
+  EXPECT_FALSE(index.EndsWord(index.Child(MoveIndex::kRoot, LetterIndex(Cp("К"_cp)[0]))));
+  EXPECT_EQ(index.Child(MoveIndex::kRoot, LetterIndex(Cp("А"_cp)[0])), MoveIndex::kNone);
+}
+
+TEST(MoveIndexTest, CountsTheLettersOfASet) {
+  for (const std::uint32_t bits :
+       {0u, 1u, 0x80000000u, 0xFFFFFFFFu, 0x7FFFFFFEu, 0x12345678u, 0xF0F0F0F0u, 0x00010001u}) {
+    EXPECT_EQ(LetterCount(bits), std::popcount(bits)) << std::hex << bits;
+  }
 }
 
 }  // namespace
