@@ -10,9 +10,9 @@
 #include <cstring>
 #include <system_error>
 
+#include "dictionary/dictionary_file.h"
 #include "dictionary/dictionary_text.h"
 #include "platform/cp1251.h"
-#include "platform/regular_file.h"
 
 namespace vorta {
 namespace {
@@ -57,12 +57,9 @@ std::vector<fs::path> DataFolders(const DictionaryPlaces& places) {
   return folders;
 }
 
-// The byte that ends a dictionary file: a list that starts with it is empty.
-constexpr char kEndMark = 0x1A;
-
 // Takes the candidate when it can be read, else notes why not.
 bool Usable(const fs::path& path, DictionaryChoice& choice) {
-  const std::optional<std::string> reason = UnreadableReason(path, &choice.check);
+  const std::optional<std::string> reason = UnreadableReason(path, &choice.check, &choice.lines);
   if (!reason) return false;
   if (reason->empty()) return true;
   choice.unreadable.push_back({path.string(), *reason});
@@ -83,7 +80,8 @@ std::string OwnWordsFile(const DictionaryPlaces& places) {
   return folder.empty() ? std::string() : (folder / kOwnWordsName).lexically_normal().string();
 }
 
-std::optional<std::string> UnreadableReason(const fs::path& path, WordListCheck* check) {
+std::optional<std::string> UnreadableReason(const fs::path& path, WordListCheck* check,
+                                            std::shared_ptr<const DictionaryText>* lines) {
   struct stat entry {};
   if (::lstat(path.c_str(), &entry) != 0) {
     // No such name (or a file where a folder was expected): nothing there.
@@ -94,16 +92,18 @@ std::optional<std::string> UnreadableReason(const fs::path& path, WordListCheck*
   if (S_ISLNK(entry.st_mode) && ::stat(path.c_str(), &target) != 0 && errno == ENOENT) {
     return std::string("Broken symbolic link");
   }
-  std::string bytes;
   std::string reason;
-  if (ReadRegularFile(path.string(), bytes, reason) != FileKind::kRegular) return reason;
-  if (bytes.empty() || bytes.front() == kEndMark) return std::string("Empty file");
-  const WordListCheck found = CheckWordList(*DictionaryText::Parse(std::move(bytes)));
+  const std::shared_ptr<const DictionaryText> text = TextFile::ReadShared(path.string(), reason);
+  if (!text) return reason;
+  // Nothing before its end mark, if any.
+  if (text->LineCount() == 0) return std::string("Empty file");
+  const WordListCheck found = CheckWordList(*text);
   if (found.words == 0) {
     const std::string cause = LikelyCause(found);
     return "No line of capitals А..Я in Windows-1251" + (cause.empty() ? "" : " (" + cause + ")");
   }
   if (check != nullptr) *check = found;
+  if (lines != nullptr) *lines = text;
   return std::string();
 }
 

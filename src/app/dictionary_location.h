@@ -1,11 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "dictionary/dictionary_text.h"
 #include "dictionary/word_list_check.h"
 
 namespace vorta {
@@ -40,8 +42,11 @@ struct DictionaryChoice {
   std::vector<std::string> searched;
   // The candidates passed over, in the order met.
   std::vector<UnreadableList> unreadable;
-  // What the list found holds, as it was read at the choice.
+  // What the list found holds, as it was read at the choice, and its lines:
+  // held while the choice lives, so that the game's first reading shares
+  // them instead of reading the file again.
   WordListCheck check;
+  std::shared_ptr<const DictionaryText> lines;
 };
 
 inline constexpr const char* kDictionaryName = "VORTAD.TXT";
@@ -60,9 +65,10 @@ std::string OwnWordsFile(const DictionaryPlaces& places);
 // broken link, anything but a regular file, a file that cannot be opened or
 // read, an empty one and one without a single line of capitals А..Я (a
 // binary file, another encoding) each give their reason. `check`, when
-// given, gets what a usable list holds.
-std::optional<std::string> UnreadableReason(const std::filesystem::path& path,
-                                            WordListCheck* check = nullptr);
+// given, gets what a usable list holds, and `lines` its lines as read.
+std::optional<std::string> UnreadableReason(
+    const std::filesystem::path& path, WordListCheck* check = nullptr,
+    std::shared_ptr<const DictionaryText>* lines = nullptr);
 
 // Only a list that can be read is found: an unreadable candidate is noted
 // and the search goes on. An explicit file (--dict) is the only candidate.

@@ -23,7 +23,11 @@ void TextFile::Load() {
     return;
   }
   if (!cached_ || cached_name_ != name_ || !(cached_stamp_ == stamp)) {
-    cached_ = ReadOrShare(name_, stamp);
+    // Failures are silent here, as the reader's are: start-up has said why
+    // a list cannot be read.
+    std::string reason;
+    cached_ = ReadShared(name_, reason);
+    if (!cached_) cached_ = DictionaryText::Empty();
     cached_name_ = name_;
     cached_stamp_ = stamp;
   }
@@ -33,24 +37,21 @@ void TextFile::Load() {
 // The last load of any reader is remembered, so that several readers of one
 // file (the game's, the full hints') share its lines instead of each reading
 // and holding a copy. Readers live on the game's one thread.
-std::shared_ptr<const DictionaryText> TextFile::ReadOrShare(const std::string& name,
-                                                            const FileStamp& stamp) {
+std::shared_ptr<const DictionaryText> TextFile::ReadShared(const std::string& name,
+                                                           std::string& reason) {
   struct LastLoad {
     std::string name;
     FileStamp stamp;
     std::weak_ptr<const DictionaryText> text;
   };
   static LastLoad last;
+  const FileStamp stamp = StampOf(name);
   if (last.name == name && last.stamp == stamp) {
     if (auto shared = last.text.lock()) return shared;
   }
-  // Failures are silent here, as the reader's are: start-up has said why a
-  // list cannot be read.
   std::string bytes;
-  std::string reason;
-  auto text = ReadRegularFile(name, bytes, reason) == FileKind::kRegular
-                  ? DictionaryText::Parse(std::move(bytes))
-                  : DictionaryText::Empty();
+  if (ReadRegularFile(name, bytes, reason) != FileKind::kRegular) return nullptr;
+  auto text = DictionaryText::Parse(std::move(bytes));
   last = {name, stamp, text};
   return text;
 }

@@ -41,9 +41,14 @@ class TextFile {
   const DictionaryText* Text() const { return text_.get(); }
   const std::shared_ptr<const DictionaryText>& SharedText() const { return text_; }
 
+  // The lines of a file, read, or shared with the last read of it while the
+  // file is unchanged and someone still holds them (start-up's look at a
+  // list and the game's first open then read it once); null, with why,
+  // when it cannot be read.
+  static std::shared_ptr<const DictionaryText> ReadShared(const std::string& name,
+                                                          std::string& reason);
+
  private:
-  static std::shared_ptr<const DictionaryText> ReadOrShare(const std::string& name,
-                                                           const FileStamp& stamp);
   void Load();
 
   std::string name_;
