@@ -27,6 +27,12 @@ const dictionary = fetch("VORTAD.TXT").then((response) => {
   if (!response.ok) throw new Error("HTTP " + response.status);
   return response.arrayBuffer();
 });
+// The marks of the words the levels beside the game's computer may play;
+// without them those levels say they cannot play.
+const marks = fetch("VORTAD.PLAY").then((response) => {
+  if (!response.ok) throw new Error("HTTP " + response.status);
+  return response.arrayBuffer();
+});
 const font = document.fonts ? document.fonts.load('19px "Vorta Mono"').catch(() => null)
                             : Promise.resolve();
 
@@ -90,7 +96,9 @@ createVorta({
     const written = dictionary.then(
       (bytes) => module.FS.writeFile("/VORTAD.TXT", new Uint8Array(bytes)),
       (error) => dictionaryFailed(error && error.message ? error.message : error));
-    Promise.all([written, font, storage.load(module)]).finally(() => {
+    const marksWritten = marks.then(
+      (bytes) => module.FS.writeFile("/VORTAD.PLAY", new Uint8Array(bytes)), () => {});
+    Promise.all([written, marksWritten, font, storage.load(module)]).finally(() => {
       module.removeRunDependency("vorta-page");
     });
   }],
