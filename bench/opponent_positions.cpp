@@ -38,9 +38,9 @@ OpponentPosition DenseBoard() {
 // 11): four cells left, searched to the end of the game.
 OpponentPosition SlowEndgame() {
   constexpr std::string_view kRows[] = {"РОКСИ"_cp, "ЫБСЧС"_cp, "КУБИК"_cp, "ОД ЖШ"_cp, "   ЕР"_cp};
-  return PositionOf(kRows, {"ДУБ"_cp, "БИЧ"_cp, "БЫК"_cp, "УБОР"_cp, "СБОР"_cp, "ИСК"_cp,
-                            "ЕЖИК"_cp, "ЕРШ"_cp, "КУБ"_cp, "ИКС"_cp, "РЫК"_cp, "КУБОК"_cp,
-                            "БОКС"_cp, "ЧИЖ"_cp, "РЕ"_cp, "КОД"_cp, "КУБИК"_cp});
+  return PositionOf(kRows, {"ДУБ"_cp, "БИЧ"_cp, "БЫК"_cp, "УБОР"_cp, "СБОР"_cp, "ИСК"_cp, "ЕЖИК"_cp,
+                            "ЕРШ"_cp, "КУБ"_cp, "ИКС"_cp, "РЫК"_cp, "КУБОК"_cp, "БОКС"_cp, "ЧИЖ"_cp,
+                            "РЕ"_cp, "КОД"_cp, "КУБИК"_cp});
 }
 
 }  // namespace

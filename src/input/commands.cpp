@@ -78,8 +78,7 @@ void StepOpponent(GameState& s, Platform& p) { SetOpponent(s, p, NextOpponent(s.
 void SetOpponent(GameState& s, Platform& p, OpponentLevel opponent) {
   if (!LevelCanPlay(s, opponent)) {
     p.system.ReportError("the level " + std::string(OpponentName(opponent)) +
-                         " cannot play: no marks of the playable words in " +
-                         s.MarksFile.Name());
+                         " cannot play: no marks of the playable words in " + s.MarksFile.Name());
     SetStatusLines(s, kMarksMissingLine1, MarksMissingLine2(s.MarksFile.Name()),
                    kMarksMissingLine3);
     return DrawBoard(s, p.canvas);

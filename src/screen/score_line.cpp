@@ -29,11 +29,9 @@ std::string ScoreLine(const GameState& s, int side) {
   const bool second = side == SecondSide;
   std::string line(second ? (s.TwoPlayers ? kSecondLabel : kComputerLabel)
                           : (s.TwoPlayers ? kFirstLabel : kPlayerLabel));
-  const std::string letters =
-      std::to_string(LetterCount(second ? s.ComputerWords : s.PlayerWords));
-  const std::size_t room = kScoreLength > line.size() + letters.size()
-                               ? kScoreLength - line.size() - letters.size()
-                               : 1;
+  const std::string letters = std::to_string(LetterCount(second ? s.ComputerWords : s.PlayerWords));
+  const std::size_t room =
+      kScoreLength > line.size() + letters.size() ? kScoreLength - line.size() - letters.size() : 1;
   return line.append(room, ' ').append(letters);
 }
 

@@ -108,9 +108,8 @@ inline constexpr std::string_view kMasterLine2 = " на ответ и конец
 inline constexpr std::string_view kOpponentKeyLine = " Сменить соперника: Ctrl+O"_cp;
 static_assert(kBeginnerLine1.size() == 26 && kBeginnerLine2.size() == 26 &&
               kClassicLine1.size() == 26 && kClassicLine2.size() == 26 &&
-              kStrongLine1.size() == 26 && kStrongLine2.size() == 26 &&
-              kMasterLine1.size() == 26 && kMasterLine2.size() == 26 &&
-              kOpponentKeyLine.size() == 26);
+              kStrongLine1.size() == 26 && kStrongLine2.size() == 26 && kMasterLine1.size() == 26 &&
+              kMasterLine2.size() == 26 && kOpponentKeyLine.size() == 26);
 
 // A level that plays only marked words finds no marks file (or none of its
 // words in the list): the second line names the file (MarksMissingLine2).

@@ -80,8 +80,7 @@ bool PlayMarksLost(GameState& s, Platform& p, const std::optional<GamePlayableWo
 }
 
 void ShowPlayMarksLost(GameState& s, Platform& p) {
-  SetStatusLines(s, kMarksMissingLine1, MarksMissingLine2(s.MarksFile.Name()),
-                 kMarksMissingLine3);
+  SetStatusLines(s, kMarksMissingLine1, MarksMissingLine2(s.MarksFile.Name()), kMarksMissingLine3);
   // The level cell shows the specified computer's level again.
   s.PanelRedraw = true;
   DrawBoard(s, p.canvas);

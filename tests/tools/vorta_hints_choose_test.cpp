@@ -31,8 +31,8 @@ TEST_F(VortaHintsChooseTest, EachLevelsMoveAsOneMoveOfMoves) {
   };
   for (const auto& c : cases) {
     // Seed 1 draws the first of two equal moves, Т above the О.
-    const ToolRun run = RunHints({"--choose", c.level, "--start", "КОШКА", "--seed", "1",
-                                  testing::kKoshkaBoard});
+    const ToolRun run =
+        RunHints({"--choose", c.level, "--start", "КОШКА", "--seed", "1", testing::kKoshkaBoard});
     ASSERT_EQ(run.status, 0) << c.level << ": " << run.err;
     EXPECT_EQ(run.out, c.move + "\n") << c.level;
   }

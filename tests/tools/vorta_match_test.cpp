@@ -60,8 +60,8 @@ class VortaMatchTest : public ::testing::Test {
 };
 
 TEST_F(VortaMatchTest, JsonOfTheMatchAndTheWordsOfEachLevel) {
-  const ToolRun run = RunMatch({"--games", "6", "--seed", "7", "--json", "--words", "words.txt",
-                                "strong", "classic"});
+  const ToolRun run = RunMatch(
+      {"--games", "6", "--seed", "7", "--json", "--words", "words.txt", "strong", "classic"});
   ASSERT_EQ(run.status, 0) << run.err;
   const std::regex shape(
       R"(\{"levels": \["strong", "classic"\], "games": 6, "wins": \[(\d+), (\d+)\], )"
@@ -85,9 +85,9 @@ TEST_F(VortaMatchTest, JsonOfTheMatchAndTheWordsOfEachLevel) {
 TEST_F(VortaMatchTest, TheTableForPeople) {
   const ToolRun run = RunMatch({"--games=2", "beginner", "strong"});
   ASSERT_EQ(run.status, 0) << run.err;
-  for (const char* row : {"beginner against strong, 2 games, seed 1\n", "\nwins ", "\ndraws ",
-                          "\nletters a game ", "\nlongest word ", "\nmove ms, mean ",
-                          "\nmove ms, worst "}) {
+  for (const char* row :
+       {"beginner against strong, 2 games, seed 1\n", "\nwins ", "\ndraws ", "\nletters a game ",
+        "\nlongest word ", "\nmove ms, mean ", "\nmove ms, worst "}) {
     EXPECT_NE(run.out.find(row), std::string::npos) << row << "\n" << run.out;
   }
 }
@@ -98,7 +98,9 @@ TEST_F(VortaMatchTest, MistakesAndMissingFiles) {
     int status;
     std::string error;
   } cases[] = {
-      {{"strong", "expert"}, 2, "no level 'expert': the levels are beginner, classic, strong, master"},
+      {{"strong", "expert"},
+       2,
+       "no level 'expert': the levels are beginner, classic, strong, master"},
       {{"strong"}, 2, "two levels needed: LEVEL LEVEL"},
       {{"strong", "classic", "master"}, 2, "more than two levels given"},
       {{"--games", "0", "strong", "classic"}, 2, "--games must be a whole number from 1"},
@@ -115,8 +117,7 @@ TEST_F(VortaMatchTest, MistakesAndMissingFiles) {
   std::remove("VORTAD.PLAY");
   const ToolRun no_marks = RunMatch({"--games", "1", "strong", "classic"});
   EXPECT_EQ(no_marks.status, 3);
-  EXPECT_NE(no_marks.err.find("the levels beginner, strong, master cannot play"),
-            std::string::npos)
+  EXPECT_NE(no_marks.err.find("the levels beginner, strong, master cannot play"), std::string::npos)
       << no_marks.err;
   EXPECT_EQ(RunMatch({"--games", "1", "classic", "classic"}).status, 0) << "needs no marks";
 }
@@ -128,8 +129,8 @@ TEST(VortaMatchShippedTest, NoLevelPlaysAnUnmarkedWord) {
   const std::set<std::string> marked = MarkedWords(data + "VORTAD.PLAY");
   const std::set<std::string> beginners = MarkedWords(data + "VORTAD.PLAY", true);
   for (const char* other : {"master", "beginner"}) {
-    const ToolRun run = RunMatch({"--dict", data + "VORTAD.TXT", "--games", "4", "--words",
-                                  "words.txt", "strong", other});
+    const ToolRun run = RunMatch(
+        {"--dict", data + "VORTAD.TXT", "--games", "4", "--words", "words.txt", "strong", other});
     ASSERT_EQ(run.status, 0) << run.err;
     const auto words = WordsByLevel("words.txt");
     for (const auto& [level, played] : words) {

@@ -71,13 +71,12 @@ int Run(const Options& options) {
     }
   }
   StdSystem system(options.seed);
-  const MatchResult result =
-      PlayMatch(options, dictionary.file, start_words, *words, system,
-                [&](int side, const std::string& word) {
-                  if (!words_out.is_open()) return;
-                  words_out << OpponentName(options.levels[side]) << ' ' << Cp1251ToUtf8(word)
-                            << '\n';
-                });
+  const MatchResult result = PlayMatch(options, dictionary.file, start_words, *words, system,
+                                       [&](int side, const std::string& word) {
+                                         if (!words_out.is_open()) return;
+                                         words_out << OpponentName(options.levels[side]) << ' '
+                                                   << Cp1251ToUtf8(word) << '\n';
+                                       });
   if (words_out.is_open()) {
     words_out.close();
     if (!words_out) {

@@ -27,7 +27,9 @@ void SetUpGame(GameState& s, const std::string& list_file, const std::string& st
 
 // The first side's words go to PlayerWords, the second's to ComputerWords:
 // both count as played for either side.
-WordList<24>& WordsOf(GameState& s, int side) { return side == 0 ? s.PlayerWords : s.ComputerWords; }
+WordList<24>& WordsOf(GameState& s, int side) {
+  return side == 0 ? s.PlayerWords : s.ComputerWords;
+}
 
 // One move of `side`, timed; false when it has none.
 bool PlayMove(GameState& s, System& system, OpponentLevel level, const PlayableWords& words,
@@ -56,8 +58,8 @@ std::array<int, 2> PlayGame(const Options& options, const std::string& list_file
   int side = first;
   int passes_in_a_row = 0;
   while (!s.Board.Full() && passes_in_a_row < 2) {
-    const bool moved = PlayMove(s, system, options.levels[side], words, result.sides[side], played,
-                                side);
+    const bool moved =
+        PlayMove(s, system, options.levels[side], words, result.sides[side], played, side);
     passes_in_a_row = moved ? 0 : passes_in_a_row + 1;
     side = 1 - side;
   }
@@ -85,8 +87,8 @@ MatchResult PlayMatch(const Options& options, const std::string& list_file,
   for (int game = 0; game < options.games; ++game) {
     // Each start word twice, each side first once.
     if (game % 2 == 0) {
-      const auto i = static_cast<std::size_t>(system.Random() *
-                                              static_cast<double>(start_words.size()));
+      const auto i =
+          static_cast<std::size_t>(system.Random() * static_cast<double>(start_words.size()));
       start_word = start_words[std::min(i, start_words.size() - 1)];
     }
     const std::array<int, 2> letters =

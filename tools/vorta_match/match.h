@@ -16,7 +16,7 @@ namespace vorta::match {
 // How one level fared over the match.
 struct SideResult {
   int wins = 0;
-  long letters = 0;  // over all games
+  long letters = 0;     // over all games
   std::string longest;  // the longest word it played (Windows-1251), the first of them
   int moves = 0;
   double move_ms_total = 0;

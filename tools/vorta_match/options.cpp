@@ -27,8 +27,8 @@ bool ReadOption(ArgumentReader& reader, Options& options, std::string& error) {
     if (!error.empty()) return true;
     const std::optional<int> games = ParseWholeNumber<int>(value);
     if (!games || *games < 1 || *games > kMostGames) {
-      error = "--games must be a whole number from 1 to " + std::to_string(kMostGames) +
-              ", not '" + value + "'";
+      error = "--games must be a whole number from 1 to " + std::to_string(kMostGames) + ", not '" +
+              value + "'";
     } else {
       options.games = *games;
     }

@@ -15,8 +15,7 @@ std::string Fixed(double value, int decimals) {
 }
 
 double MeanLetters(const MatchResult& result, int side) {
-  return result.games == 0 ? 0.0
-                           : static_cast<double>(result.sides[side].letters) / result.games;
+  return result.games == 0 ? 0.0 : static_cast<double>(result.sides[side].letters) / result.games;
 }
 
 double MeanMs(const SideResult& side) {

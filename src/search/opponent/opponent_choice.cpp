@@ -45,8 +45,8 @@ OpponentChoice Strong(const PlayableWords& words, const OpponentPosition& positi
   return choice;
 }
 
-OpponentChoice Master(const PlayableWords& words, const OpponentPosition& position,
-                      System& system, const LookAheadLimits& limits) {
+OpponentChoice Master(const PlayableWords& words, const OpponentPosition& position, System& system,
+                      const LookAheadLimits& limits) {
   OpponentChoice choice;
   const std::vector<Move> moves = MarkedMoves(words.All(), position);
   if (moves.empty()) return choice;

@@ -27,8 +27,8 @@ class EndgameTest : public ::testing::Test {
       : text_(TextOf({Cp("ААБВ"_cp), Cp("АВ"_cp), Cp("АВВВ"_cp), Cp("АГБ"_cp), Cp("АГГ"_cp),
                       Cp("БАБВ"_cp), Cp("ВВГВ"_cp)})),
         index_(*text_),
-        board_(BoardOf({Cp("А..ЪЪ"_cp), Cp("А.ВЪЪ"_cp), Cp("ЪЪЪЪЪ"_cp), Cp("ЪЪЪЪЪ"_cp),
-                        Cp("ЪЪЪЪЪ"_cp)})),
+        board_(BoardOf(
+            {Cp("А..ЪЪ"_cp), Cp("А.ВЪЪ"_cp), Cp("ЪЪЪЪЪ"_cp), Cp("ЪЪЪЪЪ"_cp), Cp("ЪЪЪЪЪ"_cp)})),
         moves_(GenerateMoves(index_, board_, {})) {}
 
   std::shared_ptr<const DictionaryText> text_;
