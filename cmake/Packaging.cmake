@@ -1,4 +1,4 @@
-# Installation and the Debian package: the game and vorta-hints in games/
+# Installation and the Debian package: the game, vorta-hints and vorta-match in games/
 # (Debian's place for games), the dictionary in share/vorta/, manual pages,
 # AppStream metadata, an icon and a desktop entry that names the game in full.
 include(GNUInstallDirs)
@@ -6,7 +6,7 @@ include(GNUInstallDirs)
 set(VORTA_DATA_DIR ${CMAKE_INSTALL_DATADIR}/vorta)
 set(VORTA_GAMES_DIR games CACHE STRING "Folder of the game under the install prefix")
 
-install(TARGETS vorta vorta-hints RUNTIME DESTINATION ${VORTA_GAMES_DIR})
+install(TARGETS vorta vorta-hints vorta-match RUNTIME DESTINATION ${VORTA_GAMES_DIR})
 install(FILES
   ${PROJECT_SOURCE_DIR}/data/VORTAD.TXT
   ${PROJECT_SOURCE_DIR}/data/VORTAD.PLAY
@@ -50,7 +50,7 @@ configure_file(${PROJECT_SOURCE_DIR}/data/debian/changelog.in
 find_program(GZIP gzip REQUIRED)
 set(vorta_compressed)
 foreach(source ${PROJECT_SOURCE_DIR}/data/man/vorta.6 ${PROJECT_SOURCE_DIR}/data/man/vorta-hints.1
-               ${PROJECT_BINARY_DIR}/debian/changelog)
+               ${PROJECT_SOURCE_DIR}/data/man/vorta-match.1 ${PROJECT_BINARY_DIR}/debian/changelog)
   get_filename_component(name ${source} NAME)
   set(output ${PROJECT_BINARY_DIR}/compressed/${name}.gz)
   add_custom_command(OUTPUT ${output}
@@ -63,6 +63,7 @@ add_custom_target(vorta_compressed_docs ALL DEPENDS ${vorta_compressed})
 install(FILES ${PROJECT_BINARY_DIR}/compressed/vorta.6.gz
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${PROJECT_BINARY_DIR}/compressed/vorta-hints.1.gz
+              ${PROJECT_BINARY_DIR}/compressed/vorta-match.1.gz
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/data/debian/copyright
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vorta)

@@ -10,6 +10,7 @@
 #include "app/command_line.h"
 #include "app/dictionary_location.h"
 #include "app/own_words_options.h"
+#include "app/play_marks_location.h"
 #include "dictionary/user_words.h"
 #include "form/game_form.h"
 #include "game/position.h"
@@ -20,6 +21,8 @@
 #include "platform/qt/signal_close.h"
 #include "platform/qt/toolkit_start.h"
 #include "platform/qt/window_size_file.h"
+#include "search/opponent/level_move.h"
+#include "state/level.h"
 
 int main(int argc, char* argv[]) {
   // Before the toolkit starts: every option is checked, and --help, --version
@@ -50,6 +53,11 @@ int main(int argc, char* argv[]) {
   const vorta::DictionaryChoice dictionary =
       vorta::ChooseDictionary(command_line.dictionary, places);
   for (const std::string& line : vorta::DictionaryMessages(dictionary)) std::cerr << line << "\n";
+  const std::string marks_file = vorta::PlayMarksFileBeside(dictionary.file);
+  if (const std::string problem = vorta::PlayMarksProblem(marks_file);
+      dictionary.found && !problem.empty()) {
+    std::cerr << vorta::PlayMarksMessage(marks_file, problem) << "\n";
+  }
   // No file is no own words, and nothing to say; no place for one is said.
   if (own_words_file.empty()) {
     std::cerr << "vorta: neither XDG_DATA_HOME nor HOME is set: no own words (Ctrl+A does "
@@ -83,10 +91,19 @@ int main(int argc, char* argv[]) {
   form.State().DictionaryName = dictionary.file;
   form.State().DictionaryMissing = !dictionary.found;
   form.State().OwnWords = std::move(own_words);
+  form.State().MarksFile.Assign(marks_file);
+  form.State().StrictDictionary = command_line.strict;
+  form.State().ScoreShown = command_line.score;
   window.SetEvents(form);
 
   window.Create();
   if (window.Terminated()) return 0;
+  if (vorta::LevelCanPlay(form.State(), command_line.opponent)) {
+    form.State().Opponent = command_line.opponent;
+  } else {
+    std::cerr << "vorta: --opponent " << vorta::OpponentName(command_line.opponent)
+              << " cannot play without marked words: the game's own computer plays\n";
+  }
   // A given position or two-player mode is set up before the window shows,
   // so the first paint already has it.
   if (!command_line.position.empty()) {

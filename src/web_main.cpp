@@ -11,6 +11,7 @@
 
 #include "app/dictionary_location.h"
 #include "app/own_words_options.h"
+#include "app/play_marks_location.h"
 #include "dictionary/user_words.h"
 #include "form/game_form.h"
 #include "platform/platform.h"
@@ -53,6 +54,8 @@ int main() {
   form.State().DictionaryName = dictionary.file;
   form.State().DictionaryMissing = !dictionary.found;
   form.State().InBrowser = true;
+  // The page writes the marks beside the list, as it writes the list.
+  form.State().MarksFile.Assign(vorta::PlayMarksFileBeside(dictionary.file));
   vorta::UserWords& own_words = form.State().OwnWords;
   vorta::ReadOwnWords(vorta::web_storage::OwnWordsFile(), own_words, std::cerr);
   // The own words change only when the program writes them (Ctrl+A): the

@@ -24,6 +24,12 @@ check("${HINTS}" "--bogus" 2 "^$" "^vorta-hints: unknown option --bogus \\(see v
 check("${HINTS}" "--start;кошка;...../...../КОШКА/...../....." 2 "^$"
   "^vorta-hints: --start: unexpected character 'к' .* \\(see vorta-hints --help\\)\n$")
 check("${HINTS}" "--help" 0 "Exit status:.*  3  no word list could be read" "^$")
+check("${GAME}" "--opponent=expert" 2 "^$"
+  "^vorta: --opponent must be one of beginner, classic, strong, master, not 'expert' \\(see vorta --help\\)\n$")
+check("${MATCH}" "--help" 0 "^usage: vorta-match .*Exit status:" "^$")
+check("${MATCH}" "--version" 0 "^vorta-match [0-9]+\\.[0-9]+\n$" "^$")
+check("${MATCH}" "strong;expert" 2 "^$"
+  "^vorta-match: no level 'expert': the levels are beginner, classic, strong, master \\(see vorta-match --help\\)\n$")
 check("${GAME}" "--position;...../КОШКА" 2 "^$"
   "^vorta: --position: 10 cells, expected 25 \\(see vorta --help\\)\n$")
 check("${GAME}" "--start;КОШКА" 2 "^$"

@@ -11,9 +11,10 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${result}")
 endif()
 
-foreach(path games/vorta games/vorta-hints share/vorta/VORTAD.TXT share/vorta/VORTAD.PLAY share/vorta/VORTAD.NOTICE.txt
+foreach(path games/vorta games/vorta-hints games/vorta-match share/vorta/VORTAD.TXT share/vorta/VORTAD.PLAY share/vorta/VORTAD.NOTICE.txt
              share/icons/hicolor/64x64/apps/vorta.png share/applications/vorta.desktop
              share/man/man6/vorta.6.gz share/man/man1/vorta-hints.1.gz
+             share/man/man1/vorta-match.1.gz
              share/metainfo/test.vorta.Vorta.metainfo.xml share/doc/vorta/copyright
              share/doc/vorta/changelog.Debian.gz)
   if(NOT EXISTS "${prefix}/${path}")

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <charconv>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,5 +35,16 @@ class ArgumentReader {
   const std::vector<std::string>& args_;
   std::size_t at_ = 0;
 };
+
+// A whole number written in decimal digits alone, within the type's range;
+// none otherwise (a sign, a blank, an empty text).
+template <typename Number>
+std::optional<Number> ParseWholeNumber(std::string_view text) {
+  Number value = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (text.empty() || text.front() == '-' || ec != std::errc() || ptr != end) return std::nullopt;
+  return value;
+}
 
 }  // namespace vorta

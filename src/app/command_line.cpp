@@ -8,6 +8,7 @@
 #include "app/position_text.h"
 #include "dictionary/user_words.h"
 #include "platform/cp1251.h"
+#include "state/level.h"
 
 namespace vorta {
 namespace {
@@ -97,6 +98,17 @@ std::string Parse(const std::vector<std::string>& args, CommandLine& line) {
       line.dictionary = value;
     } else if (reader.Flag("--two-players", error)) {
       line.two_players = true;
+    } else if (reader.Value("--opponent", "a level", value, error)) {
+      if (!error.empty()) return error;
+      const std::optional<OpponentLevel> opponent = ParseOpponent(value);
+      if (!opponent) {
+        return "--opponent must be one of " + OpponentNameList() + ", not '" + value + "'";
+      }
+      line.opponent = *opponent;
+    } else if (reader.Flag("--strict", error)) {
+      line.strict = true;
+    } else if (reader.Flag("--score", error)) {
+      line.score = true;
     } else if (reader.Value("--position", "a board", value, error)) {
       if (!error.empty()) return error;
       if (!line.position.empty()) return "more than one --position given";
@@ -132,13 +144,25 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string GameUsage() {
-  return "usage: vorta [--dict FILE] [--two-players]\n"
-         "       vorta [--dict FILE] --position BOARD [--start WORD] [--played WORD]...\n"
+  return "usage: vorta [--dict FILE] [--opponent LEVEL] [--strict] [--score]\n"
+         "             [--two-players]\n"
+         "       vorta [--dict FILE] [OPTION]... --position BOARD [--start WORD]\n"
+         "             [--played WORD]...\n"
          "       vorta --list-words | --remove-word WORD\n"
          "       vorta --help | --version\n"
          "Plays the Russian word game Vorta on a 5x5 letter grid.\n"
          "\n"
          "  --dict FILE       read the word list from FILE (Windows-1251, one word a line)\n"
+         "  --opponent LEVEL  who answers your moves: classic (the default, the\n"
+         "                    game's own computer, 5 or 4 letters with Ctrl+L),\n"
+         "                    beginner (short, very common words), strong (the\n"
+         "                    longest word any path allows) or master (looks at the\n"
+         "                    longest reply and plays the end of the game out). All\n"
+         "                    but classic play only the words marked in VORTAD.PLAY\n"
+         "                    beside the word list, never your own words\n"
+         "  --strict          a word in neither the word list nor your own words is\n"
+         "                    refused (Ctrl+A makes it one of yours)\n"
+         "  --score           show both sides' letters during the game\n"
          "  --two-players     start in two-player mode: the program makes no moves,\n"
          "                    both sides' moves are entered in turn\n"
          "  --position BOARD  open the game at a position, in two-player mode. BOARD is\n"
@@ -174,6 +198,11 @@ std::string GameUsage() {
          "                         move the position allows (the full hints)\n"
          "  Tab, Shift+Tab         move the selection in the full hints; the selected\n"
          "                         move is drawn on the board\n"
+         "  Ctrl+O                 the next opponent: beginner, classic, strong,\n"
+         "                         master; the level cell shows Н, С or М for the\n"
+         "                         others (Ctrl+L goes back to classic)\n"
+         "  Ctrl+E                 the strict dictionary on or off\n"
+         "  Ctrl+B                 the score below the hint column on or off\n"
          "  Ctrl+D                 switch two-player mode on or off\n"
          "  Ctrl+A                 add the word just found in no list to your own\n"
          "                         words, which count as the list's from then on\n"

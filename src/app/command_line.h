@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "state/game_state.h"
+
 namespace vorta {
 
 // The game's own options. Those the toolkit documents (-platform NAME,
@@ -23,6 +25,14 @@ struct CommandLine {
   // words in the order given.
   std::string start_word;
   std::vector<std::string> played;
+  // --opponent LEVEL: who answers the player; the specified computer unless
+  // given.
+  OpponentLevel opponent = OpponentLevel::kClassic;
+  // --strict: the judge refuses a word in neither the list nor the own
+  // words.
+  bool strict = false;
+  // --score: both sides' letters in view during the game.
+  bool score = false;
   // For kRemoveWord: the word, as Windows-1251 capitals.
   std::string remove_word;
   // For kError: one line, without the program's name, ending with the

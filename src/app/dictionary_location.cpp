@@ -80,8 +80,8 @@ std::string OwnWordsFile(const DictionaryPlaces& places) {
   return folder.empty() ? std::string() : (folder / kOwnWordsName).lexically_normal().string();
 }
 
-std::optional<std::string> UnreadableReason(const fs::path& path, WordListCheck* check,
-                                            std::shared_ptr<const DictionaryText>* lines) {
+std::optional<std::string> UnreadableFileReason(const fs::path& path,
+                                                std::shared_ptr<const DictionaryText>& lines) {
   struct stat entry {};
   if (::lstat(path.c_str(), &entry) != 0) {
     // No such name (or a file where a folder was expected): nothing there.
@@ -93,10 +93,18 @@ std::optional<std::string> UnreadableReason(const fs::path& path, WordListCheck*
     return std::string("Broken symbolic link");
   }
   std::string reason;
-  const std::shared_ptr<const DictionaryText> text = TextFile::ReadShared(path.string(), reason);
-  if (!text) return reason;
+  lines = TextFile::ReadShared(path.string(), reason);
+  if (!lines) return reason;
   // Nothing before its end mark, if any.
-  if (text->LineCount() == 0) return std::string("Empty file");
+  if (lines->LineCount() == 0) return std::string("Empty file");
+  return std::string();
+}
+
+std::optional<std::string> UnreadableReason(const fs::path& path, WordListCheck* check,
+                                            std::shared_ptr<const DictionaryText>* lines) {
+  std::shared_ptr<const DictionaryText> text;
+  const std::optional<std::string> unreadable = UnreadableFileReason(path, text);
+  if (!unreadable || !unreadable->empty()) return unreadable;
   const WordListCheck found = CheckWordList(*text);
   if (found.words == 0) {
     const std::string cause = LikelyCause(found);

@@ -60,6 +60,11 @@ std::filesystem::path UserDataFolder(const DictionaryPlaces& places);
 // there is no such folder, and then the player has no own words.
 std::string OwnWordsFile(const DictionaryPlaces& places);
 
+// Why the file at `path` cannot be read as lines of text: as below, but
+// whatever its lines hold; `lines` gets them when it can.
+std::optional<std::string> UnreadableFileReason(const std::filesystem::path& path,
+                                                std::shared_ptr<const DictionaryText>& lines);
+
 // Why the word list at `path` cannot be used: empty when it can be read and
 // holds a word; nothing when there is no such file at all. A directory, a
 // broken link, anything but a regular file, a file that cannot be opened or

@@ -1,5 +1,8 @@
 #include "dictionary/dictionary_file.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/regular_file.h"
 
 namespace vorta {
@@ -34,7 +37,7 @@ void TextFile::Load() {
   text_ = cached_;
 }
 
-// The last load of any reader is remembered, so that several readers of one
+// The last load of each file is remembered, so that several readers of one
 // file (the game's, the full hints') share its lines instead of each reading
 // and holding a copy. Readers live on the game's one thread.
 std::shared_ptr<const DictionaryText> TextFile::ReadShared(const std::string& name,
@@ -44,15 +47,24 @@ std::shared_ptr<const DictionaryText> TextFile::ReadShared(const std::string& na
     FileStamp stamp;
     std::weak_ptr<const DictionaryText> text;
   };
-  static LastLoad last;
+  // The list, its marks, the own words: a few names at most.
+  static std::vector<LastLoad> loads;
   const FileStamp stamp = StampOf(name);
-  if (last.name == name && last.stamp == stamp) {
-    if (auto shared = last.text.lock()) return shared;
+  const auto last = std::find_if(loads.begin(), loads.end(),
+                                 [&name](const LastLoad& load) { return load.name == name; });
+  if (last != loads.end() && last->stamp == stamp) {
+    if (auto shared = last->text.lock()) return shared;
   }
   std::string bytes;
   if (ReadRegularFile(name, bytes, reason) != FileKind::kRegular) return nullptr;
   auto text = DictionaryText::Parse(std::move(bytes));
-  last = {name, stamp, text};
+  if (last != loads.end()) {
+    *last = {name, stamp, text};
+  } else {
+    // Loads whose lines nobody holds any more are forgotten first.
+    std::erase_if(loads, [](const LastLoad& load) { return load.text.expired(); });
+    loads.push_back({name, stamp, text});
+  }
   return text;
 }
 

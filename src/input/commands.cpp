@@ -12,7 +12,9 @@
 #include "screen/move_hint_column.h"
 #include "screen/panel.h"
 #include "screen/pause.h"
+#include "screen/score_line.h"
 #include "search/moves/move_hints.h"
+#include "search/opponent/level_move.h"
 #include "state/level.h"
 #include "state/move_entry.h"
 #include "state/status_texts.h"
@@ -43,8 +45,68 @@ void RestartGame(GameState& s, Platform& p, double pause_divisor) {
 }
 
 void ToggleLevel(GameState& s, Canvas& canvas) {
-  SetLevel(s, NextLevel(LevelNumber(s)));
+  if (s.Opponent != kDefaultOpponent) {
+    s.Opponent = kDefaultOpponent;
+    SetLevel(s, LevelNumber(s));
+  } else {
+    SetLevel(s, NextLevel(LevelNumber(s)));
+  }
   RedrawWithPanel(s, canvas);
+}
+
+namespace {
+
+struct OpponentLines {
+  std::string_view line1;
+  std::string_view line2;
+};
+
+OpponentLines LinesOf(OpponentLevel opponent) {
+  switch (opponent) {
+    case OpponentLevel::kBeginner: return {kBeginnerLine1, kBeginnerLine2};
+    case OpponentLevel::kStrong: return {kStrongLine1, kStrongLine2};
+    case OpponentLevel::kMaster: return {kMasterLine1, kMasterLine2};
+    case OpponentLevel::kClassic: break;
+  }
+  return {kClassicLine1, kClassicLine2};
+}
+
+}  // namespace
+
+void StepOpponent(GameState& s, Platform& p) { SetOpponent(s, p, NextOpponent(s.Opponent)); }
+
+void SetOpponent(GameState& s, Platform& p, OpponentLevel opponent) {
+  if (!LevelCanPlay(s, opponent)) {
+    p.system.ReportError("the level " + std::string(OpponentName(opponent)) +
+                         " cannot play: no marks of the playable words in " + s.MarksFile.Name());
+    SetStatusLines(s, kMarksMissingLine1, MarksMissingLine2(s.MarksFile.Name()),
+                   kMarksMissingLine3);
+    return DrawBoard(s, p.canvas);
+  }
+  s.Opponent = opponent;
+  const OpponentLines lines = LinesOf(opponent);
+  SetStatusLines(s, lines.line1, lines.line2, kOpponentKeyLine);
+  RedrawWithPanel(s, p.canvas);
+}
+
+void SetStrictDictionary(GameState& s, Platform& p, bool on) {
+  s.StrictDictionary = on;
+  if (on) {
+    SetStatusLines(s, kStrictOnLine1, kStrictOnLine2, kStrictOnLine3);
+  } else {
+    SetStatusLines(s, kStrictOffLine1, kStrictOffLine2, kStrictOffLine3);
+  }
+  DrawBoard(s, p.canvas);
+}
+
+void ToggleStrictDictionary(GameState& s, Platform& p) {
+  SetStrictDictionary(s, p, !s.StrictDictionary);
+}
+
+void ToggleScore(GameState& s, Canvas& canvas) {
+  s.ScoreShown = !s.ScoreShown;
+  if (!s.ScoreShown) EraseScore(canvas);
+  DrawBoard(s, canvas);
 }
 
 void ToggleSound(GameState& s, Canvas& canvas) {

@@ -11,8 +11,25 @@ namespace vorta {
 // redraws, shows the intro lines and pauses with the given divisor.
 void RestartGame(GameState& s, Platform& p, double pause_divisor);
 
-// Level "5" <-> "4", with WordLength to match; redraws the panel.
+// Level "5" <-> "4", with WordLength to match; redraws the panel. With
+// another opponent playing, the specified computer comes back at its level.
 void ToggleLevel(GameState& s, Canvas& canvas);
+
+// The opponent key (Ctrl+O): the next opponent in the key's order, as
+// SetOpponent does.
+void StepOpponent(GameState& s, Platform& p);
+
+// `opponent` plays from the next turn on: the panel's level cell shows it
+// and the status box says who plays. A level that plays only marked words
+// cannot play without them: the status box says so, and the opponent stays.
+void SetOpponent(GameState& s, Platform& p, OpponentLevel opponent);
+
+// The strict dictionary on or off, said in the status box.
+void SetStrictDictionary(GameState& s, Platform& p, bool on);
+void ToggleStrictDictionary(GameState& s, Platform& p);
+
+// The score below the hint column shown or taken away.
+void ToggleScore(GameState& s, Canvas& canvas);
 
 // Sound on <-> off; redraws the panel.
 void ToggleSound(GameState& s, Canvas& canvas);

@@ -66,6 +66,9 @@ void FormKeyPress(GameState& s, Platform& p, char key) {
     case kCtrlF: ToggleFullHints(s, p.canvas); return;
     case kCtrlD: SwitchTwoPlayers(s, p); return;
     case kCtrlA: AddOwnWord(s, p); return;
+    case kCtrlO: StepOpponent(s, p); return;
+    case kCtrlE: ToggleStrictDictionary(s, p); return;
+    case kCtrlB: ToggleScore(s, p.canvas); return;
     case kBackSpace: TakeBackCommand(s, p.canvas); break;
     default: break;
   }

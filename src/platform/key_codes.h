@@ -42,10 +42,13 @@ constexpr char CtrlCharOfLetterKey(char latin_capital) {
 
 // The game's commands among them.
 inline constexpr char kCtrlA = CtrlCharOfLetterKey('A');  // the unknown word to the own words
+inline constexpr char kCtrlB = CtrlCharOfLetterKey('B');  // the score in view
+inline constexpr char kCtrlE = CtrlCharOfLetterKey('E');  // the strict dictionary
 inline constexpr char kCtrlD = CtrlCharOfLetterKey('D');  // two players
 inline constexpr char kCtrlF = CtrlCharOfLetterKey('F');  // the full hints
 inline constexpr char kCtrlL = CtrlCharOfLetterKey('L');  // level
 inline constexpr char kCtrlN = CtrlCharOfLetterKey('N');  // new game
+inline constexpr char kCtrlO = CtrlCharOfLetterKey('O');  // the opponent
 inline constexpr char kCtrlS = CtrlCharOfLetterKey('S');  // sound
 // BackSpace's own character, which Ctrl+H types too: the take-back.
 inline constexpr char kBackSpace = CtrlCharOfLetterKey('H');

@@ -7,6 +7,7 @@
 #include "screen/hint_column.h"
 #include "screen/move_hint_column.h"
 #include "screen/panel.h"
+#include "screen/score_line.h"
 #include "screen/screen_layout.h"
 #include "state/cell_path.h"
 #include "state/cp1251_literal.h"
@@ -201,6 +202,7 @@ void DrawBoard(GameState& s, Canvas& canvas) {
   s.PanelRedraw = false;
 
   DrawPanelLetter(s, canvas);
+  DrawScore(s, canvas);
   SetWhiteOnNavy(canvas);
   DrawStatusLines(s, canvas);
 }

@@ -7,6 +7,7 @@
 #include "screen/board_view.h"
 #include "screen/screen_layout.h"
 #include "state/cp1251_literal.h"
+#include "state/level.h"
 
 namespace vorta {
 namespace {
@@ -112,7 +113,7 @@ void DrawBackSpaceLabel(Canvas& canvas) {
 void DrawCommandBlock(const GameState& s, Canvas& canvas) {
   for (const auto& row : kCommandRowsAbove) canvas.TextOut(kLeft, row.y, row.text);
   std::string level_line(kLevelLineHead);
-  level_line += s.LevelText;
+  level_line += LevelCellText(s);
   level_line += kLevelLineTail;
   canvas.TextOut(kLeft, kLevelLineY, level_line);
   canvas.TextOut(kLeft, kCommandRowBelow.y, kCommandRowBelow.text);

@@ -118,6 +118,17 @@ inline constexpr int MoveCaptionX(int length) {
                               2;
 }
 
+// The score, when the player shows it: each side's letters on a line of its
+// own below the hint column's frame, at the contact line's size, ending
+// above the contact line (y 529) that a new game's start word shows.
+inline constexpr int kScoreFontSize = 12;
+inline constexpr int kScoreX = kHintFrameLeft + 4;
+inline constexpr int kScoreY1 = kHintFrameBottom + 2;
+inline constexpr int kScoreY2 = kScoreY1 + CellSizeForPoints(kScoreFontSize).height;
+inline constexpr int kScoreLength = 11;
+static_assert(kScoreY2 + CellSizeForPoints(kScoreFontSize).height <= 529);
+static_assert(kScoreX + kScoreLength * CellSizeForPoints(kScoreFontSize).width <= 592);
+
 // Screen place of board cell (row, col).
 inline int CellX(const GameState& s, int col) { return (s.BoardLeft + col) * kCellWidth; }
 inline int CellY(const GameState& s, int row) { return (s.BoardTop + row) * kLineHeight; }

@@ -34,6 +34,16 @@ enum TakeBackStates : int {
   TakeBackRefused = 2,
 };
 
+// Who answers the player's moves: the specified computer, whose levels are
+// LevelText's, or a level beside it that plays only the words the marks file
+// allows. In the order the opponent key steps through them.
+enum class OpponentLevel : int {
+  kBeginner,
+  kClassic,
+  kStrong,
+  kMaster,
+};
+
 // All state of the program: one record for the life of the process, read and
 // written by the form's handlers and the routines they call. Strings are
 // Windows-1251 bytes. Lists are indexed from 1.
@@ -158,6 +168,22 @@ struct GameState {
   // The last word the judge found in neither, for Ctrl+A to add; emptied at
   // the next hand-over, a new game, a take-back or a given position.
   std::string UnknownWord;
+
+  // The opponent; the specified computer unless the player chose another.
+  // A new game keeps it.
+  OpponentLevel Opponent = OpponentLevel::kClassic;
+  // The marks of the words the other levels may play (VORTAD.PLAY beside
+  // the list); start-up names it, no name means none.
+  TextFile MarksFile;
+  // The judge refuses a word in neither the list nor the own words; off, any
+  // new word stands, as specified.
+  bool StrictDictionary = false;
+  // Both sides' letter counts shown below the hint column during the game.
+  bool ScoreShown = false;
+  // The hint list is in the order the choice weighed it, best first: its
+  // rebuild keeps that order instead of sorting. Set by the levels beside
+  // the specified computer, cleared by the specified search's pass.
+  bool HintsRanked = false;
 
   // The player's switch to the full hints, with what they show.
   MoveHints FullHints;

@@ -72,7 +72,8 @@ void RebuildHintList(GameState& s) {
   if (n > 0) hints[n];
 
   MarkRepeats(hints, n);
-  SortDescending(hints, n);
+  // A ranked list keeps its order: the filter drops the marked entries.
+  if (!s.HintsRanked) SortDescending(hints, n);
   const int kept = FilterIntoScratch(s, n);
   for (int i = 1; i <= kept; ++i) hints[i] = s.HintScratch[i];
   hints[kept + 1].clear();

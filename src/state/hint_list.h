@@ -14,7 +14,8 @@ bool HintSortsAbove(const std::string& a, const std::string& b);
 // The hint list as the column shows it after a search pass: entries
 // 1..HintEnd of HintWords with repeats and gaps out, in descending order,
 // without played words, the start word and single letters, followed by two
-// empty entries. HintShown counts the words and the first empty entry.
+// empty entries; with HintsRanked, in the list's own order instead. HintShown
+// counts the words and the first empty entry.
 // Plain computation: the board view calls it when it draws the column.
 void RebuildHintList(GameState& s);
 

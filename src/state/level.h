@@ -29,4 +29,30 @@ int NextLevel(int level);
 // The level set, and the next search starting at its length.
 void SetLevel(GameState& s, int level);
 
+// The opponents in the order the opponent key steps through them; the
+// specified computer is the default.
+inline constexpr OpponentLevel kOpponents[] = {OpponentLevel::kBeginner, OpponentLevel::kClassic,
+                                               OpponentLevel::kStrong, OpponentLevel::kMaster};
+inline constexpr OpponentLevel kDefaultOpponent = OpponentLevel::kClassic;
+
+// The name an opponent goes by on command lines: "beginner", "classic",
+// "strong", "master".
+std::string_view OpponentName(OpponentLevel opponent);
+// The opponent a name stands for; none for a name that is no opponent's.
+std::optional<OpponentLevel> ParseOpponent(std::string_view name);
+// Every name, in the key's order, for messages: "beginner, classic, ...".
+std::string OpponentNameList();
+
+// The opponent after `opponent` in the key's order, round from the last to
+// the first.
+OpponentLevel NextOpponent(OpponentLevel opponent);
+
+// Whether it plays only marked words, and so needs the marks file: all but
+// the specified computer.
+bool NeedsPlayMarks(OpponentLevel opponent);
+
+// What the panel's level cell shows: LevelText for the specified computer,
+// else the opponent's own mark, one Windows-1251 letter.
+std::string LevelCellText(const GameState& s);
+
 }  // namespace vorta

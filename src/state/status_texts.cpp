@@ -42,7 +42,12 @@ std::string_view TakeBackLine(const GameState& s) {
   return s.TakeBackState == TakeBackAllowed ? kTakeBackPossibleLine : kTakeBackImpossibleLine;
 }
 
-std::string NoDictLine1(std::string_view file) {
+namespace {
+
+// A head, the file's name without its folders and a full stop, filled to 26
+// characters; a name longer than the line holds keeps its end behind an
+// ellipsis, so that the extension shows.
+std::string FileNameLine(std::string_view head, std::string_view file) {
   while (file.size() > 1 && file.back() == '/') file.remove_suffix(1);
   const std::size_t slash = file.find_last_of('/');
   const std::string_view base =
@@ -52,11 +57,19 @@ std::string NoDictLine1(std::string_view file) {
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
   }
   // The head, the name and a full stop.
-  const std::size_t room = kLineWidth - kNoDictHead.size() - 1;
+  const std::size_t room = kLineWidth - head.size() - 1;
   if (name.size() > room) name = kEllipsis + name.substr(name.size() - (room - 1));
-  std::string line = std::string(kNoDictHead) + name + ".";
+  std::string line = std::string(head) + name + ".";
   line.resize(kLineWidth, ' ');
   return line;
+}
+
+}  // namespace
+
+std::string NoDictLine1(std::string_view file) { return FileNameLine(kNoDictHead, file); }
+
+std::string MarksMissingLine2(std::string_view file) {
+  return FileNameLine(kMarksMissingHead, file);
 }
 
 void SetIntroLines(GameState& s) {

@@ -97,6 +97,45 @@ inline constexpr std::string_view kFirstLettersHead = " Первый - букв 
 inline constexpr std::string_view kSecondLettersHead = " Второй - букв "_cp;
 static_assert(kFirstToMoveLine.size() == 26 && kSecondToMoveLine.size() == 26);
 
+// The opponent key: who now plays, in two lines, and the key.
+inline constexpr std::string_view kBeginnerLine1 = " Соперник: новичок,       "_cp;
+inline constexpr std::string_view kBeginnerLine2 = " играет простые слова.    "_cp;
+inline constexpr std::string_view kClassicLine1 = " Соперник: компьютер игры,"_cp;
+inline constexpr std::string_view kClassicLine2 = " слова до 5 букв (^Level)."_cp;
+inline constexpr std::string_view kStrongLine1 = " Соперник: сильный,       "_cp;
+inline constexpr std::string_view kStrongLine2 = " самое длинное слово.     "_cp;
+inline constexpr std::string_view kMasterLine1 = " Соперник: мастер, смотрит"_cp;
+inline constexpr std::string_view kMasterLine2 = " на ответ и конец игры.   "_cp;
+inline constexpr std::string_view kOpponentKeyLine = " Сменить соперника: Ctrl+O"_cp;
+static_assert(kBeginnerLine1.size() == 26 && kBeginnerLine2.size() == 26 &&
+              kClassicLine1.size() == 26 && kClassicLine2.size() == 26 &&
+              kStrongLine1.size() == 26 && kStrongLine2.size() == 26 && kMasterLine1.size() == 26 &&
+              kMasterLine2.size() == 26 && kOpponentKeyLine.size() == 26);
+
+// A level that plays only marked words finds no marks file (or none of its
+// words in the list): the second line names the file (MarksMissingLine2).
+inline constexpr std::string_view kMarksMissingLine1 = " Уровень не может играть: "_cp;
+inline constexpr std::string_view kMarksMissingHead = " нет файла "_cp;
+inline constexpr std::string_view kMarksMissingLine3 = " Играет обычный компьютер."_cp;
+static_assert(kMarksMissingLine1.size() == 26 && kMarksMissingLine3.size() == 26);
+
+// The strict dictionary switched on or off.
+inline constexpr std::string_view kStrictOnLine1 = " Строгий словарь включён: "_cp;
+inline constexpr std::string_view kStrictOnLine2 = " новое слово не из словаря"_cp;
+inline constexpr std::string_view kStrictOnLine3 = " не засчитывается (^E).   "_cp;
+inline constexpr std::string_view kStrictOffLine1 = " Строгий словарь выключен:"_cp;
+inline constexpr std::string_view kStrictOffLine2 = " любое новое слово        "_cp;
+inline constexpr std::string_view kStrictOffLine3 = " засчитывается (^E).      "_cp;
+static_assert(kStrictOnLine1.size() == 26 && kStrictOnLine2.size() == 26 &&
+              kStrictOnLine3.size() == 26 && kStrictOffLine1.size() == 26 &&
+              kStrictOffLine2.size() == 26 && kStrictOffLine3.size() == 26);
+
+// The strict judge refuses a word in neither list: the word line
+// (kWordNotHead), the refusal, and Ctrl+A where the own words can take it.
+inline constexpr std::string_view kStrictRefused = " нет  в словаре - отказ.  "_cp;
+inline constexpr std::string_view kStrictAddHint = " Ctrl+A - в Ваш словарь.  "_cp;
+static_assert(kStrictRefused.size() == 26 && kStrictAddHint.size() == 26);
+
 // The calibration at start-up.
 inline constexpr std::string_view kPleaseWait = " Пожалуйста подождите...  "_cp;
 
@@ -121,6 +160,10 @@ void SetStatusLines(GameState& s, std::string_view line1, std::string_view line2
 // name longer than the line holds keeps its end behind an ellipsis, so that
 // the extension shows.
 std::string NoDictLine1(std::string_view file);
+
+// The second no-marks line for the marks file, named as NoDictLine1 names
+// the list: " нет файла VORTAD.PLAY.   ".
+std::string MarksMissingLine2(std::string_view file);
 
 // The intro lines, or the no-word-list lines naming DictionaryName.
 void SetIntroLines(GameState& s);

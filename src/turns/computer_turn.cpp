@@ -1,5 +1,6 @@
 #include "turns/computer_turn.h"
 
+#include <optional>
 #include <string>
 
 #include "screen/board_view.h"
@@ -9,6 +10,7 @@
 #include "screen/screen_layout.h"
 #include "search/dictionary/dictionary_scan.h"
 #include "search/moves/move_hints.h"
+#include "search/opponent/level_move.h"
 #include "search/pass/search_pass.h"
 #include "state/cell_path.h"
 #include "state/cp1251_literal.h"
@@ -37,7 +39,52 @@ void SearchPass(GameState& s, Platform& p) {
                 [&](int cell) { DrawProgressMarks(p.canvas, cell); });
   DrawFullProgressBar(p.canvas);
   s.HintsSorted = 0;
+  s.HintsRanked = false;
   DrawBoard(s, p.canvas);
+}
+
+// The hint list the column shows for a level beside the specified computer.
+constexpr int kRankedHints = 300;
+
+// The choice of a level beside the specified computer, as one pass: the
+// progress line, the choice, the moves it weighed as the hint column (best
+// first); true when it chose a word, then in ChosenWord and ChosenPlace.
+bool OpponentPass(GameState& s, Platform& p, const PlayableWords& words) {
+  ClearProgressLine(p.canvas);
+  StartSearchPass(s);
+  const OpponentChoice choice = ChooseOpponentMove(s.Opponent, words, PositionOf(s), p.system);
+  for (const Move& move : choice.weighed) {
+    if (s.HintEnd == kRankedHints) break;
+    s.HintWords[++s.HintEnd] = move.word;
+  }
+  DrawFullProgressBar(p.canvas);
+  s.HintsSorted = 0;
+  s.HintsRanked = true;
+  DrawBoard(s, p.canvas);
+  if (!choice.move) return false;
+  s.ChosenWord = choice.move->word;
+  s.ChosenPlace = choice.move->path;
+  s.ChosenCount = 1;
+  return true;
+}
+
+// A level that needs marks finds none now (the file is gone, or holds no
+// word of the list): the specified computer takes over at once, and the
+// status box says so after its move.
+bool PlayMarksLost(GameState& s, Platform& p, const std::optional<GamePlayableWords>& words) {
+  if (!words || !words->Words().Empty()) return false;
+  p.system.ReportError("no marks of the playable words in " + s.MarksFile.Name() +
+                       ": the game's own computer plays instead");
+  s.Opponent = kDefaultOpponent;
+  return true;
+}
+
+void ShowPlayMarksLost(GameState& s, Platform& p) {
+  SetStatusLines(s, kMarksMissingLine1, MarksMissingLine2(s.MarksFile.Name()), kMarksMissingLine3);
+  // The level cell shows the specified computer's level again.
+  s.PanelRedraw = true;
+  DrawBoard(s, p.canvas);
+  s.PanelRedraw = false;
 }
 
 }  // namespace
@@ -59,8 +106,14 @@ void ComputerTurn(GameState& s, Platform& p) {
   s.TurnJudged = true;
   if (s.Board.Full()) return EndGame(s, p);
 
+  std::optional<GamePlayableWords> words;
+  if (NeedsPlayMarks(s.Opponent)) words.emplace(s);
+  const bool marks_lost = PlayMarksLost(s, p, words);
   // The judge and the full-board test come once: the shorter passes skip them.
-  if (!RunTurnPasses(s, s.WordLength, [&] { SearchPass(s, p); })) {
+  const bool chosen = s.Opponent == OpponentLevel::kClassic
+                          ? RunTurnPasses(s, s.WordLength, [&] { SearchPass(s, p); })
+                          : OpponentPass(s, p, words->Words());
+  if (!chosen) {
     ShowStatusLines(s, p.canvas, kNoMoveLine1, kNoMoveLine2, kNoMoveLine3);
     ProbePause(s, p.canvas);
     return EndGame(s, p);
@@ -72,6 +125,7 @@ void ComputerTurn(GameState& s, Platform& p) {
   PlaceComputerWord(s, p);
   Beeps(s, p, kBeepsAfter);
   DrawBoard(s, p.canvas);
+  if (marks_lost) ShowPlayMarksLost(s, p);
   if (s.Board.Full()) EndGame(s, p);
 }
 

@@ -36,12 +36,12 @@ bool InOwnWords(GameState& s, Platform& p, const std::string& word) {
   return s.OwnWords.Contains(word);
 }
 
-void Refuse(GameState& s, Platform& p) {
+// The word does not stand: the three lines say why, and the new letter goes.
+void Refuse(GameState& s, Platform& p, std::string_view line1, std::string_view line2,
+            std::string_view line3) {
   s.WordAccepted = false;
   s.ShowPlaceHelp = false;
-  // With two players the same side tries again.
-  ShowStatusLines(s, p.canvas, WordLine(kWordHead, s.WorkWord), kAlreadyPlayed,
-                  s.TwoPlayers ? SideToMoveLine(s.SideToMove) : kBlankLine);
+  ShowStatusLines(s, p.canvas, line1, line2, line3);
   s.LetterPlaced = 0;
   if (s.SoundOn) {
     for (int i = 0; i < kRefusalBeeps; ++i) p.system.Beep();
@@ -58,8 +58,24 @@ void Refuse(GameState& s, Platform& p) {
   ProbePause(s, p.canvas, 1.3);
 }
 
-void Accept(GameState& s, Platform& p) {
-  const bool found = InDictionary(s, s.WorkWord) || InOwnWords(s, p, s.WorkWord);
+// With two players the same side tries again.
+std::string_view RefusalLine3(const GameState& s) {
+  return s.TwoPlayers ? SideToMoveLine(s.SideToMove) : kBlankLine;
+}
+
+void RefusePlayed(GameState& s, Platform& p) {
+  Refuse(s, p, WordLine(kWordHead, s.WorkWord), kAlreadyPlayed, RefusalLine3(s));
+}
+
+// The strict dictionary: a word in neither list does not stand, but Ctrl+A
+// can make it an own word, which then does.
+void RefuseUnknown(GameState& s, Platform& p) {
+  s.UnknownWord = s.WorkWord;
+  Refuse(s, p, WordLine(kWordNotHead, s.WorkWord), kStrictRefused,
+         s.OwnWords.File().empty() ? RefusalLine3(s) : kStrictAddHint);
+}
+
+void Accept(GameState& s, Platform& p, bool found) {
   s.UnknownWord = found ? std::string() : s.WorkWord;
   s.WordAccepted = true;
   s.LineText.clear();
@@ -98,11 +114,10 @@ void JudgeWord(GameState& s, Platform& p) {
   s.WorkWord.clear();
   for (std::size_t i = 1; i <= s.TracedLetters.Used(); ++i) s.WorkWord += s.TracedLetters[i];
 
-  if (IsPlayed(s, s.WorkWord)) {
-    Refuse(s, p);
-  } else {
-    Accept(s, p);
-  }
+  if (IsPlayed(s, s.WorkWord)) return RefusePlayed(s, p);
+  const bool found = InDictionary(s, s.WorkWord) || InOwnWords(s, p, s.WorkWord);
+  if (!found && s.StrictDictionary) return RefuseUnknown(s, p);
+  Accept(s, p, found);
 }
 
 }  // namespace vorta

@@ -176,12 +176,58 @@ TEST(CommandLineTest, BadBytesAreShownEscapedAndOverlongLettersRefused) {
   }
 }
 
+// The opponent and the two switches, off by default; a bad level names the
+// levels there are.
+TEST(CommandLineTest, OpponentStrictAndScore) {
+  CommandLine line = ParseCommandLine({});
+  EXPECT_EQ(line.opponent, OpponentLevel::kClassic);
+  EXPECT_FALSE(line.strict);
+  EXPECT_FALSE(line.score);
+
+  const struct {
+    std::vector<std::string> args;
+    OpponentLevel opponent;
+  } chosen[] = {
+      {{"--opponent=master"}, OpponentLevel::kMaster},
+      {{"--opponent", "strong"}, OpponentLevel::kStrong},
+      {{"--opponent", "beginner", "--opponent=classic"}, OpponentLevel::kClassic},
+  };
+  for (const auto& c : chosen) {
+    line = ParseCommandLine(c.args);
+    ASSERT_EQ(line.action, Action::kPlay) << line.error;
+    EXPECT_EQ(line.opponent, c.opponent) << c.args.back();
+  }
+  line = ParseCommandLine({"--strict", "--score", "--opponent", "beginner", "--two-players"});
+  ASSERT_EQ(line.action, Action::kPlay) << line.error;
+  EXPECT_TRUE(line.strict);
+  EXPECT_TRUE(line.score);
+  EXPECT_TRUE(line.two_players);
+
+  const struct {
+    std::vector<std::string> args;
+    std::string error;
+  } refused[] = {
+      {{"--opponent", "Master"},
+       "--opponent must be one of beginner, classic, strong, master, not 'Master'"},
+      {{"--opponent=5"}, "--opponent must be one of beginner, classic, strong, master, not '5'"},
+      {{"--opponent"}, "option --opponent needs a level"},
+      {{"--strict=yes"}, "option --strict takes no value"},
+      {{"--score=on"}, "option --score takes no value"},
+  };
+  for (const auto& c : refused) {
+    line = ParseCommandLine(c.args);
+    EXPECT_EQ(line.action, Action::kError) << c.args.front();
+    EXPECT_EQ(line.error, c.error + " (see vorta --help)");
+  }
+}
+
 TEST(CommandLineTest, HelpNamesEveryOptionAndTheNewKeys) {
   const std::string help = GameUsage();
-  for (const char* item :
-       {"--dict FILE", "--two-players", "--position BOARD", "--start WORD", "--played WORD",
-        "--help", "--version", "--option=VALUE", "-style=NAME", "Tab, Shift+Tab", "Ctrl+D",
-        "Ctrl+plus, Ctrl+minus", "Ctrl+0", "two-player mode", "Exit status"}) {
+  for (const char* item : {"--dict FILE", "--two-players", "--position BOARD", "--start WORD",
+                           "--played WORD", "--help", "--version", "--option=VALUE", "-style=NAME",
+                           "Tab, Shift+Tab", "Ctrl+D", "Ctrl+plus, Ctrl+minus", "Ctrl+0",
+                           "two-player mode", "Exit status", "--opponent LEVEL", "--strict",
+                           "--score", "Ctrl+O", "Ctrl+E", "Ctrl+B"}) {
     EXPECT_NE(help.find(item), std::string::npos) << item;
   }
   std::size_t start = 0;

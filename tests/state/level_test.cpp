@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "state/cp1251_literal.h"
+
 namespace vorta {
 namespace {
 
@@ -27,6 +29,29 @@ TEST(LevelTest, TextsNumbersAndTheirOrder) {
   EXPECT_EQ(s.LevelText, "4");
   EXPECT_EQ(s.WordLength, 4);
   EXPECT_EQ(LevelNumber(s), 4);
+}
+
+// Every opponent reads back from its name and the key goes round them all
+// from the default; the level cell shows LevelText for the specified
+// computer alone.
+TEST(LevelTest, OpponentsTheirNamesAndTheLevelCell) {
+  OpponentLevel opponent = kDefaultOpponent;
+  for (std::size_t i = 0; i < std::size(kOpponents); ++i) {
+    EXPECT_EQ(ParseOpponent(OpponentName(opponent)), opponent);
+    opponent = NextOpponent(opponent);
+  }
+  EXPECT_EQ(opponent, kDefaultOpponent);
+  EXPECT_EQ(NextOpponent(OpponentLevel::kClassic), OpponentLevel::kStrong);
+  EXPECT_EQ(ParseOpponent("Strong"), std::nullopt);
+  EXPECT_EQ(OpponentNameList(), "beginner, classic, strong, master");
+  EXPECT_FALSE(NeedsPlayMarks(OpponentLevel::kClassic));
+  EXPECT_TRUE(NeedsPlayMarks(OpponentLevel::kBeginner));
+
+  GameState s;
+  s.LevelText = "4";
+  EXPECT_EQ(LevelCellText(s), "4");
+  s.Opponent = OpponentLevel::kMaster;
+  EXPECT_EQ(LevelCellText(s), "М"_cp);
 }
 
 }  // namespace

@@ -28,10 +28,11 @@ inline std::string ReadAll(const char* name) {
   return text.str();
 }
 
-// Runs the built tool in the current folder, with the environment settings
-// given ("NAME=value", blank-free) before it.
-inline ToolRun RunHints(const std::vector<std::string>& args, const std::string& environment = {}) {
-  std::string command = environment + " " VORTA_BINARY_DIR "/tools/vorta-hints";
+// Runs a built tool (its name under tools/) in the current folder, with the
+// environment settings given ("NAME=value", blank-free) before it.
+inline ToolRun RunTool(const std::string& tool, const std::vector<std::string>& args,
+                       const std::string& environment = {}) {
+  std::string command = environment + " " VORTA_BINARY_DIR "/tools/" + tool;
   for (const std::string& arg : args) command += " '" + arg + "'";
   command += " >out.txt 2>err.txt";
   ToolRun run;
@@ -40,6 +41,10 @@ inline ToolRun RunHints(const std::vector<std::string>& args, const std::string&
   run.out = ReadAll("out.txt");
   run.err = ReadAll("err.txt");
   return run;
+}
+
+inline ToolRun RunHints(const std::vector<std::string>& args, const std::string& environment = {}) {
+  return RunTool("vorta-hints", args, environment);
 }
 
 // A scratch folder with a five-word VORTAD.TXT, the tool's current folder.

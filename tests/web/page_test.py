@@ -447,6 +447,32 @@ class OwnWordsTest(PageTest):
         self.assertIn("ДЖ", self.own_words(), "the word kept through a reload")
 
 
+class LevelsTest(PageTest):
+    def test_the_levels_keys_reach_the_page_and_its_marks_are_loaded(self):
+        marked = set()
+        for line in (PAGE / "VORTAD.PLAY").read_bytes().decode("cp1251").splitlines():
+            marked.add(line.split(" ")[0])
+        self.open()
+        self.wait_intro()
+        self.type_start_word("балда", "ru")
+        panel = lambda: self.text(11, 220, 19)
+        # Ctrl+O, which the browser leaves to the page: the strong level.
+        self.key(("o", "KeyO", 79, "o"), CTRL)
+        self.wait_for(lambda: panel() == "¦^Sound ¦^Level С ¦", what="the strong level")
+        self.assertEqual(self.status(1), " Соперник: сильный,       ")
+        # Space passes; the strong level answers with a marked word.
+        self.key((" ", "Space", 32, " "))
+        self.wait_idle()
+        self.assertIn(self.computer_word(), marked)
+        # Ctrl+E, the strict dictionary; Ctrl+B, the score below the hint column.
+        self.key(("e", "KeyE", 69, "e"), CTRL)
+        self.wait_for(lambda: self.status(1) == " Строгий словарь включён: ",
+                      what="the strict dictionary")
+        self.key(("b", "KeyB", 66, "b"), CTRL)
+        self.wait_for(lambda: self.js("return vortaTest.text(474, 510, 6, 10)") == "Компик",
+                      what="the score")
+
+
 class NewGameTest(PageTest):
     def edit_text(self):
         return self.js("return document.getElementById('edit1').value")

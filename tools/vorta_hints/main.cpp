@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/dictionary_location.h"
+#include "app/play_marks_location.h"
 #include "dictionary/dictionary_file.h"
 #include "platform/json_text.h"
 #include "moves_output.h"
@@ -15,6 +16,7 @@
 #include "platform/std_system.h"
 #include "search/dictionary/dictionary_scan.h"
 #include "search/moves/moves.h"
+#include "search/opponent/level_move.h"
 #include "search/pass/search_pass.h"
 #include "state/hint_list.h"
 #include "state/level.h"
@@ -97,8 +99,34 @@ void RunMoves(const Options& options) {
   std::cout << (options.text ? MovesTable(moves, computer) : MovesJson(moves, computer));
 }
 
-void Run(const Options& options) {
-  if (options.moves) return RunMoves(options);
+// The move one level would play.
+int RunChoose(const Options& options) {
+  GameState s;
+  SetUp(s, options);
+  s.MarksFile.Assign(PlayMarksFileBeside(options.dictionary));
+  if (NeedsPlayMarks(*options.choose)) {
+    const std::string problem = PlayMarksProblem(s.MarksFile.Name());
+    if (!problem.empty() || !LevelCanPlay(s, *options.choose)) {
+      std::cerr << PlayMarksMessage(s.MarksFile.Name(),
+                                    problem.empty() ? "it marks no word of the list" : problem,
+                                    "vorta-hints")
+                << "\n";
+      return kExitNoWordList;
+    }
+  }
+  StdSystem system(options.seed);
+  const GamePlayableWords words(s);
+  const OpponentChoice choice = ChooseLevelMove(s, system, *options.choose, words.Words());
+  std::cout << (choice.move ? MoveJson(*choice.move) : std::string("null")) << "\n";
+  return 0;
+}
+
+int Run(const Options& options) {
+  if (options.choose) return RunChoose(options);
+  if (options.moves) {
+    RunMoves(options);
+    return 0;
+  }
   GameState s;
   SetUp(s, options);
   StdSystem system(options.seed);
@@ -109,6 +137,7 @@ void Run(const Options& options) {
     passes += PassJson(s, system);
   });
   std::cout << "{\"passes\":[" << passes << "]}\n";
+  return 0;
 }
 
 }  // namespace
@@ -140,7 +169,7 @@ int main(int argc, char** argv) {
   }
   if (!dictionary.found) return kExitNoWordList;
   options.dictionary = dictionary.file;
-  Run(options);
+  if (const int status = Run(options); status != 0) return status;
   std::cout.flush();
   if (!std::cout) {
     std::cerr << "vorta-hints: cannot write the output\n";

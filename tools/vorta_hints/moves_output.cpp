@@ -21,15 +21,18 @@ std::string Padded(const std::string& cp1251, std::size_t width) {
 
 }  // namespace
 
+std::string MoveJson(const Move& m) {
+  return "{\"word\":" + JsonString(Utf8(m.word)) + ",\"row\":" + std::to_string(m.row) +
+         ",\"col\":" + std::to_string(m.col) +
+         ",\"letter\":" + JsonString(Utf8(std::string(1, m.letter))) +
+         ",\"path\":" + JsonString(m.path) + '}';
+}
+
 std::string MovesJson(const std::vector<Move>& moves, const std::string& computer_word) {
   std::string out = "{\"moves\":[";
   for (std::size_t i = 0; i < moves.size(); ++i) {
-    const Move& m = moves[i];
     if (i > 0) out += ',';
-    out += "{\"word\":" + JsonString(Utf8(m.word)) + ",\"row\":" + std::to_string(m.row) +
-           ",\"col\":" + std::to_string(m.col) +
-           ",\"letter\":" + JsonString(Utf8(std::string(1, m.letter))) +
-           ",\"path\":" + JsonString(m.path) + '}';
+    out += MoveJson(moves[i]);
   }
   out += "],\"longest\":" + std::to_string(Longest(moves)) + ",\"computer\":";
   if (computer_word.empty()) {

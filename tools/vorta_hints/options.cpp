@@ -1,7 +1,5 @@
 #include "options.h"
 
-#include <charconv>
-
 #include "app/argument_reader.h"
 #include "app/position_text.h"
 #include "platform/cp1251.h"
@@ -9,14 +7,6 @@
 
 namespace vorta::hints {
 namespace {
-
-std::optional<std::uint64_t> ParseSeed(const std::string& text) {
-  std::uint64_t value = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
-  return value;
-}
 
 // The options other than the board; false when the argument is none of
 // them.
@@ -36,9 +26,15 @@ bool ReadOption(ArgumentReader& reader, Options& options, std::string& error) {
     } else {
       error = "--level must be 5 or 4, not '" + ShownForTerminal(value) + "'";
     }
+  } else if (reader.Value("--choose", "a level", value, error)) {
+    if (!error.empty()) return true;
+    options.choose = ParseOpponent(value);
+    if (!options.choose) {
+      error = "--choose must be one of " + OpponentNameList() + ", not '" + value + "'";
+    }
   } else if (reader.Value("--seed", "a number", value, error)) {
     if (!error.empty()) return true;
-    options.seed = ParseSeed(value);
+    options.seed = ParseWholeNumber<std::uint64_t>(value);
     if (!options.seed) {
       error = "--seed must be a whole number from 0, not '" + ShownForTerminal(value) + "'";
     }
@@ -76,6 +72,7 @@ std::string Parse(const std::vector<std::string>& args, Options& options) {
   }
   if (!have_board) return "no board given";
   if (options.text && !options.moves) return "--text goes with --moves";
+  if (options.choose && options.moves) return "--choose and --moves go alone";
   return "";
 }
 
@@ -91,6 +88,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
 const char* const kUsage =
     "usage: vorta-hints [OPTION]... BOARD\n"
     "       vorta-hints --moves [--text] [OPTION]... BOARD\n"
+    "       vorta-hints --choose LEVEL [OPTION]... BOARD\n"
     "       vorta-hints --help | --version\n"
     "Runs the Vorta computer player's search of one turn on a position and\n"
     "prints what it saw and chose, as JSON.\n"
@@ -110,6 +108,10 @@ const char* const kUsage =
     "  --played WORD  a word played before, 2 to 10 capitals А..Я; up to 20 times\n"
     "  --seed N       a fixed seed for the random choice among equal words\n"
     "  --moves        list every move the position allows instead of the search\n"
+    "  --choose LEVEL the move that level of the computer would play instead of\n"
+    "                 the search: beginner, classic (the game's own, at --level),\n"
+    "                 strong or master; all but classic read the marks of the\n"
+    "                 playable words beside the list (VORTAD.PLAY for VORTAD.TXT)\n"
     "  --text         with --moves: a table for people instead of JSON\n"
     "  -h, --help     show this help and exit\n"
     "  --version      show the version and exit\n"
@@ -124,7 +126,10 @@ const char* const kUsage =
     "    \"longest\":N,\"computer\":{\"word\",\"length\"} or null}: each word of\n"
     "    the list (2 to 10 letters) that runs through one new letter along any\n"
     "    path, one entry per word, cell and letter, longest first, beside the\n"
-    "    word the computer would choose.\n"
+    "    word the computer would choose;\n"
+    "  with --choose: the move as one entry of --moves,\n"
+    "    {\"word\",\"row\",\"col\",\"letter\",\"path\"}, or null when the level has\n"
+    "    none.\n"
     "Rows and columns count 2..6 from the top left; a path lists its cells as\n"
     "row and column digits in the word's order.\n"
     "\n"
@@ -133,7 +138,8 @@ const char* const kUsage =
     "  1  the output could not be written\n"
     "  2  a bad command line: an unknown option, a bad board, word or value\n"
     "  3  no word list could be read (missing, unreadable, empty, a folder,\n"
-    "     or no line of capitals А..Я in Windows-1251)\n"
+    "     or no line of capitals А..Я in Windows-1251), or --choose names a\n"
+    "     level that needs marks and they cannot be read\n"
     "\n"
     "See vorta-hints(1) and vorta(6).\n";
 

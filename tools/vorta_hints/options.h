@@ -26,6 +26,8 @@ struct Options {
   // Every move of the position instead of the passes, as JSON or a table.
   bool moves = false;
   bool text = false;
+  // The move one level would play instead of the passes.
+  std::optional<OpponentLevel> choose;
 };
 
 struct ParseResult {

@@ -168,7 +168,7 @@ def main():
         make_icon(args.icon, out / f"icon-{size}.png", size)
 
     kept = (PAGE_FILES + modules + PROGRAM_FILES +
-            ["VORTAD.TXT", FONT_FILE, "icon-192.png", "icon-512.png"])
+            ["VORTAD.TXT", "VORTAD.PLAY", FONT_FILE, "icon-192.png", "icon-512.png"])
     digest = hashlib.sha256()
     for name in kept:
         digest.update(name.encode() + b"\0" + (out / name).read_bytes())

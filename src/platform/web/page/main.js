@@ -54,6 +54,12 @@ const dictionary = fetch("VORTAD.TXT").then((response) => {
   if (!response.ok) throw new Error("HTTP " + response.status);
   return response.arrayBuffer();
 });
+// The marks of the words the levels beside the game's computer may play;
+// without them those levels say they cannot play.
+const marks = fetch("VORTAD.PLAY").then((response) => {
+  if (!response.ok) throw new Error("HTTP " + response.status);
+  return response.arrayBuffer();
+});
 // The touch view draws with the system's faces: only the classic window
 // waits for its own.
 const font = view === "classic" && document.fonts
@@ -170,7 +176,9 @@ createVorta({
     const written = dictionary.then(
       (bytes) => module.FS.writeFile("/VORTAD.TXT", new Uint8Array(bytes)),
       (error) => dictionaryFailed(error && error.message ? error.message : error));
-    Promise.all([written, font, storage.load(module)]).finally(() => {
+    const marksWritten = marks.then(
+      (bytes) => module.FS.writeFile("/VORTAD.PLAY", new Uint8Array(bytes)), () => {});
+    Promise.all([written, marksWritten, font, storage.load(module)]).finally(() => {
       module.removeRunDependency("vorta-page");
     });
   }],

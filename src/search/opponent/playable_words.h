@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "dictionary/dictionary_text.h"
+#include "search/moves/move_index.h"
+
+namespace vorta {
+
+// The words the levels beside the specified computer may play, from the
+// marks file beside the list (VORTAD.PLAY): one marked word a line, in the
+// list's order, a word the beginner may play too followed by a blank and
+// '*' ("КОТ *").
+
+struct PlayMark {
+  std::string_view word;
+  bool beginner = false;
+};
+
+// One line of the marks file; none for a line that marks no word a player
+// can trace (2 to 10 capitals А..Я) or carries anything but the beginner's
+// mark.
+std::optional<PlayMark> ParsePlayMark(std::string_view line);
+
+// The marked words that are words of the list, and the beginner's among
+// them, as move indexes for the full hints' generator. A marked word the
+// list lacks is left out: only the list's words are ever played.
+class PlayableWords {
+ public:
+  PlayableWords(const DictionaryText& list, const DictionaryText& marks);
+
+  const MoveIndex& All() const { return all_; }
+  const MoveIndex& Beginner() const { return beginner_; }
+  // No marked word of the list: the levels that need marks cannot play.
+  bool Empty() const { return all_.WordCount() == 0; }
+
+ private:
+  struct Texts {
+    std::shared_ptr<const DictionaryText> all;
+    std::shared_ptr<const DictionaryText> beginner;
+  };
+  static Texts MarkedTexts(const DictionaryText& list, const DictionaryText& marks);
+  explicit PlayableWords(Texts texts);
+
+  std::shared_ptr<const DictionaryText> all_text_;
+  std::shared_ptr<const DictionaryText> beginner_text_;
+  MoveIndex all_;
+  MoveIndex beginner_;
+};
+
+// The playable words of a list snapshot and a marks snapshot (null reads as
+// empty), made at the first request and kept with the marks snapshot for
+// the list it was made for; a holder keeps them past a change of either.
+// Single-threaded, as the readers.
+std::shared_ptr<const PlayableWords> PlayableWordsFor(
+    const std::shared_ptr<const DictionaryText>& list,
+    const std::shared_ptr<const DictionaryText>& marks);
+
+}  // namespace vorta
