@@ -102,6 +102,10 @@ export function createTouchView(root, send, switchView) {
   startInput.addEventListener("input", () => {
     startTouched = true;
   });
+  // The offered word selected, so that a word typed on a keyboard replaces it.
+  startInput.addEventListener("focus", () => {
+    if (!startTouched) startInput.select();
+  });
 
   root.addEventListener("click", (e) => {
     const control = e.target.closest("[data-action]");
@@ -315,8 +319,17 @@ export function createTouchView(root, send, switchView) {
     movesList.querySelectorAll("[data-hint]").forEach((button, i) => {
       const selected = i === hints.selected;
       button.setAttribute("aria-current", selected ? "true" : "false");
-      if (selected && v.hintOnBoard) button.scrollIntoView({ block: "nearest", inline: "nearest" });
+      if (selected && v.hintOnBoard) keepInList(button);
     });
+  }
+
+  // The selected move scrolled into the list's own view; scrollIntoView
+  // would scroll the page too, and take the board out of sight.
+  function keepInList(button) {
+    const box = button.getBoundingClientRect();
+    const frame = movesList.getBoundingClientRect();
+    if (box.top < frame.top) movesList.scrollTop -= frame.top - box.top;
+    else if (box.bottom > frame.bottom) movesList.scrollTop += box.bottom - frame.bottom;
   }
 
   function drawControls(v) {
@@ -346,13 +359,26 @@ export function createTouchView(root, send, switchView) {
     setText($('[data-action="add-word"]'), "Добавить «" + v.addableWord + "» в свой словарь");
   }
 
+  // Returns whether a start word is offered afresh.
   function drawStart(v, previous) {
-    if (v.phase !== "start") return;
+    if (v.phase !== "start") return false;
     const fresh = !previous || previous.phase !== "start" ||
                   previous.offeredStartWord !== v.offeredStartWord;
-    if (!fresh) return;
+    if (!fresh) return false;
     startInput.value = v.offeredStartWord;
     startTouched = false;
+    return true;
+  }
+
+  // A keyboard's letters go to the box at once, unless the player is
+  // elsewhere in the view; the box shown first.
+  function offerStart() {
+    if (document.activeElement === startInput) startInput.select();
+    else if (!root.hidden && !root.contains(document.activeElement)) focusStart();
+  }
+
+  function focusStart() {
+    if (view && view.phase === "start") startInput.focus({ preventScroll: true });
   }
 
   function drawNews(v) {
@@ -377,8 +403,9 @@ export function createTouchView(root, send, switchView) {
     render(next) {
       const previous = view;
       view = next;
-      drawStart(next, previous);
+      const offered = drawStart(next, previous);
       draw();
+      if (offered) offerStart();
     },
     // The page drops input now (before the program runs, within a span).
     setPageBusy(on) {
@@ -407,8 +434,6 @@ export function createTouchView(root, send, switchView) {
       alert.textContent = text;
       alert.hidden = false;
     },
-    focusStart() {
-      if (view && view.phase === "start") startInput.focus({ preventScroll: true });
-    },
+    focusStart: focusStart,
   };
 }
