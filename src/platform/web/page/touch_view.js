@@ -121,6 +121,13 @@ export function createTouchView(root, send, switchView) {
     act(name);
   });
 
+  // A control pressed by a finger or the mouse leaves the focus where it
+  // was, so that a keyboard's Enter stays the game's instead of pressing that
+  // control again; Tab still reaches every control.
+  root.addEventListener("mousedown", (e) => {
+    if (e.target.closest("button") && !menu.contains(e.target)) e.preventDefault();
+  });
+
   movesList.addEventListener("click", (e) => {
     const move = e.target.closest("[data-hint]");
     if (move) act("hint", Number(move.dataset.hint));
