@@ -377,11 +377,11 @@ export function createTouchView(root, send, switchView) {
     return true;
   }
 
-  // A keyboard's letters go to the box at once, unless the player is
-  // elsewhere in the view; the box shown first.
+  // A keyboard's letters go to the box at once, the box shown first: the
+  // start word is all there is to do.
   function offerStart() {
     if (document.activeElement === startInput) startInput.select();
-    else if (!root.hidden && !root.contains(document.activeElement)) focusStart();
+    else focusStart();
   }
 
   function focusStart() {
