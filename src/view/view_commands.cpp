@@ -51,6 +51,13 @@ void EnterAt(GameState& s, Platform& p, int row, int col) {
   FormKeyDown(s, p, VkReturn);
 }
 
+// A letter as the keyboard types it: its key-down leaves no command pending
+// first, or the Space of a pass just made would be taken again.
+void TypeLetter(GameState& s, Platform& p, char letter) {
+  s.Command = CmdNone;
+  FormKeyPress(s, p, letter);
+}
+
 std::string AcceptStart(GameState& s, Platform& p, const std::string& text) {
   if (!p.edit.Visible()) return {};
   // The box itself takes what is typed; a view for fingers asks for five
@@ -87,7 +94,7 @@ std::string TapCell(GameState& s, Platform& p, int row, int col) {
 std::string PlaceLetter(GameState& s, Platform& p, const std::string& text) {
   if (!Placing(s) || text.size() != 1) return {};
   if (!CanPlaceAt(s, s.CursorRow, s.CursorCol)) return std::string(t::kCellFirst);
-  FormKeyPress(s, p, text[0]);
+  TypeLetter(s, p, text[0]);
   return {};
 }
 
@@ -109,7 +116,7 @@ std::string PlayHint(GameState& s, Platform& p) {
   const Move move = hints.moves[hints.selected];
   s.CursorRow = move.row;
   s.CursorCol = move.col;
-  FormKeyPress(s, p, move.letter);
+  TypeLetter(s, p, move.letter);
   if (!Tracing(s)) return {};
   for (std::size_t i = 0; i < PathLength(move.path) && Tracing(s); ++i) {
     const PathCell cell = PathCellAt(move.path, i);

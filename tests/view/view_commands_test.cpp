@@ -145,6 +145,28 @@ TEST_F(ViewCommandsTest, TakeBackAndTheFullHintsByCommand) {
   EXPECT_FALSE(v.computer_word);
 }
 
+// A pass leaves its Space as the game's last command; the letter tapped next
+// must not be taken as a second pass.
+TEST_F(ViewCommandsTest, AfterAPassTheNextLetterAndTheNextHintArePlayed) {
+  Start();
+  Command("pass");
+  ASSERT_EQ(State().ComputerWords.Used(), 1u);
+  const std::vector<ViewCell> free_cells = View().placeable;
+  ASSERT_FALSE(free_cells.empty());
+  Command("cell", free_cells[0].row - 1, free_cells[0].col - 1);
+  Command("letter", 0, 0, "А");
+  EXPECT_EQ(View().phase, ViewPhase::Tracing);
+  EXPECT_EQ(State().ComputerWords.Used(), 1u);
+
+  Command("withdraw");
+  Command("pass");
+  ASSERT_EQ(State().ComputerWords.Used(), 2u);
+  Command("hints");
+  ASSERT_TRUE(View().can_play_hint);
+  Command("play-hint");
+  EXPECT_EQ(State().PlayerWords.Used(), 1u);
+}
+
 TEST_F(ViewCommandsTest, PausesAreCutShortInTheTouchViewAlone) {
   Start();
   hp.canvas.ClearOps();

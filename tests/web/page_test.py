@@ -91,7 +91,10 @@ class PageTest(unittest.TestCase):
         self.profile = tempfile.mkdtemp(prefix="vorta-chromium-")
         options = webdriver.ChromeOptions()
         options.binary_location = CHROMIUM
-        for argument in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
+        # Chromium's sandbox refuses root (a build machine may be); a user keeps it.
+        if os.geteuid() == 0:
+            options.add_argument("--no-sandbox")
+        for argument in ("--headless", "--disable-gpu", "--disable-quic",
                          "--no-first-run", "--disable-background-networking",
                          "--disable-component-update", "--disable-sync",
                          "--disable-dev-shm-usage", "--window-size=1100,800",

@@ -102,6 +102,10 @@ export function createTouchView(root, send, switchView) {
   startInput.addEventListener("input", () => {
     startTouched = true;
   });
+  // The offered word selected, so that a word typed on a keyboard replaces it.
+  startInput.addEventListener("focus", () => {
+    if (!startTouched) startInput.select();
+  });
 
   root.addEventListener("click", (e) => {
     const control = e.target.closest("[data-action]");
@@ -115,6 +119,13 @@ export function createTouchView(root, send, switchView) {
     }
     if (menu.contains(control) && name === "new-game") closeMenu();
     act(name);
+  });
+
+  // A control pressed by a finger or the mouse leaves the focus where it
+  // was, so that a keyboard's Enter stays the game's instead of pressing that
+  // control again; Tab still reaches every control.
+  root.addEventListener("mousedown", (e) => {
+    if (e.target.closest("button") && !menu.contains(e.target)) e.preventDefault();
   });
 
   movesList.addEventListener("click", (e) => {
@@ -315,8 +326,17 @@ export function createTouchView(root, send, switchView) {
     movesList.querySelectorAll("[data-hint]").forEach((button, i) => {
       const selected = i === hints.selected;
       button.setAttribute("aria-current", selected ? "true" : "false");
-      if (selected && v.hintOnBoard) button.scrollIntoView({ block: "nearest", inline: "nearest" });
+      if (selected && v.hintOnBoard) keepInList(button);
     });
+  }
+
+  // The selected move scrolled into the list's own view; scrollIntoView
+  // would scroll the page too, and take the board out of sight.
+  function keepInList(button) {
+    const box = button.getBoundingClientRect();
+    const frame = movesList.getBoundingClientRect();
+    if (box.top < frame.top) movesList.scrollTop -= frame.top - box.top;
+    else if (box.bottom > frame.bottom) movesList.scrollTop += box.bottom - frame.bottom;
   }
 
   function drawControls(v) {
@@ -346,13 +366,26 @@ export function createTouchView(root, send, switchView) {
     setText($('[data-action="add-word"]'), "Добавить «" + v.addableWord + "» в свой словарь");
   }
 
+  // Returns whether a start word is offered afresh.
   function drawStart(v, previous) {
-    if (v.phase !== "start") return;
+    if (v.phase !== "start") return false;
     const fresh = !previous || previous.phase !== "start" ||
                   previous.offeredStartWord !== v.offeredStartWord;
-    if (!fresh) return;
+    if (!fresh) return false;
     startInput.value = v.offeredStartWord;
     startTouched = false;
+    return true;
+  }
+
+  // A keyboard's letters go to the box at once, the box shown first: the
+  // start word is all there is to do.
+  function offerStart() {
+    if (document.activeElement === startInput) startInput.select();
+    else focusStart();
+  }
+
+  function focusStart() {
+    if (view && view.phase === "start") startInput.focus({ preventScroll: true });
   }
 
   function drawNews(v) {
@@ -377,8 +410,9 @@ export function createTouchView(root, send, switchView) {
     render(next) {
       const previous = view;
       view = next;
-      drawStart(next, previous);
+      const offered = drawStart(next, previous);
       draw();
+      if (offered) offerStart();
     },
     // The page drops input now (before the program runs, within a span).
     setPageBusy(on) {
@@ -407,8 +441,6 @@ export function createTouchView(root, send, switchView) {
       alert.textContent = text;
       alert.hidden = false;
     },
-    focusStart() {
-      if (view && view.phase === "start") startInput.focus({ preventScroll: true });
-    },
+    focusStart: focusStart,
   };
 }
