@@ -10,6 +10,7 @@
 #include "app/command_line.h"
 #include "app/dictionary_location.h"
 #include "app/own_words_options.h"
+#include "app/position_text.h"
 #include "dictionary/user_words.h"
 #include "form/game_form.h"
 #include "game/position.h"
@@ -40,8 +41,12 @@ int main(int argc, char* argv[]) {
       return vorta::kExitUsage;
     case vorta::CommandLine::Action::kPlay: break;
   }
+  // Without --start the middle row is the start word.
+  std::string start_word = command_line.start_word;
   if (!command_line.position.empty()) {
-    const std::string fault = vorta::PositionFault(command_line.position, command_line.played);
+    std::string fault =
+        vorta::CheckGivenPosition(command_line.position, start_word, command_line.played);
+    if (fault.empty()) fault = vorta::PositionFault(command_line.position, command_line.played);
     if (!fault.empty()) {
       std::cerr << "vorta: " << fault << "\n";
       return vorta::kExitUsage;
@@ -91,7 +96,7 @@ int main(int argc, char* argv[]) {
   // so the first paint already has it.
   if (!command_line.position.empty()) {
     const std::string fault = vorta::OpenPosition(form.State(), platform, command_line.position,
-                                                  command_line.start_word, command_line.played);
+                                                  start_word, command_line.played);
     if (!fault.empty()) {
       std::cerr << "vorta: " << fault << "\n";
       return vorta::kExitUsage;

@@ -29,6 +29,38 @@ check("${GAME}" "--position;...../КОШКА" 2 "^$"
 check("${GAME}" "--start;КОШКА" 2 "^$"
   "^vorta: --start and --played go with --position \\(see vorta --help\\)\n$")
 
+# Positions no game reaches: both programs refuse each with its own message
+# and status 2, before any window or word list. (The arguments of a case
+# are joined by |.)
+set(unreachable
+  "...../...../БАЛДА/...../.....|--start|МОЛОТ"
+  "the start word МОЛОТ is not in the middle row: row 3, column 1 holds Б, not М"
+  "...К./...../БАЛДА/...../....."
+  "К at row 1, column 4 is not joined to the start word"
+  "...../.К.../БАЛДА/....Р/.....|--played|БАК"
+  "2 letters stand beyond the start word but 1 word was played, and each word adds one letter"
+  "........................."
+  "no start word: the middle row is empty, and a game starts from a word there")
+while(unreachable)
+  list(POP_FRONT unreachable position message)
+  string(REPLACE "|" ";" position "${position}")
+  check("${GAME}" "--position;${position}" 2 "^$" "^vorta: ${message}\n$")
+  check("${HINTS}" "${position}" 2 "^$" "^vorta-hints: ${message} \\(see vorta-hints --help\\)\n$")
+endwhile()
+# The examples of the README and the manual pages open: the position is
+# taken, and only the display is missing.
+foreach(example
+    "...../.К.../БАЛДА/....Р/.....;--start;БАЛДА;--played;БАК;--played;ДАР"
+    "...../.Ф.../БАЛДА/.Л.../.....;--start;БАЛДА;--played;ФАЛДА;--played;БАЛ")
+  check("${GAME}" "--dict;${DICTIONARY};--position;${example}" 2 "^$"
+    "^vorta: no display to open the window on")
+endforeach()
+check("${HINTS}"
+  "--dict;${DICTIONARY};--moves;--text;--start=БАЛДА;--played=ФАЛДА;--played=БАЛ;...../.Ф.../БАЛДА/.Л.../....."
+  0 "moves, longest" "^$")
+check("${HINTS}" "--dict;${DICTIONARY};--start;БАЛДА;...../...../БАЛДА/...../....." 0
+  "^{\"passes\":" "^$")
+
 # No word list anywhere: one line naming it and the places searched; the game
 # still starts (here off the screen, ended by the time-out).
 set(empty "${WORK_DIR}/no-word-list")
@@ -95,3 +127,4 @@ if(NOT err MATCHES "vorta: ${own}/data/vorta/words.txt line 1: not a word of 2 t
   message(FATAL_ERROR "bad own word at start: exit ${rc}\nerr: ${err}")
 endif()
 file(REMOVE_RECURSE "${own}")
+
