@@ -28,6 +28,8 @@ check("${GAME}" "--position;...../КОШКА" 2 "^$"
   "^vorta: --position: 10 cells, expected 25 \\(see vorta --help\\)\n$")
 check("${GAME}" "--start;КОШКА" 2 "^$"
   "^vorta: --start and --played go with --position \\(see vorta --help\\)\n$")
+check("${GAME}" "--resume;--two-players" 2 "^$"
+  "^vorta: --resume goes without --position and --two-players \\(see vorta --help\\)\n$")
 
 # Positions no game reaches: both programs refuse each with its own message
 # and status 2, before any window or word list. (The arguments of a case
@@ -67,7 +69,8 @@ set(empty "${WORK_DIR}/no-word-list")
 file(REMOVE_RECURSE "${empty}")
 file(MAKE_DIRECTORY "${empty}")
 execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-    XDG_DATA_HOME=${empty}/home XDG_DATA_DIRS=${empty}/system "${GAME}"
+    XDG_DATA_HOME=${empty}/home XDG_DATA_DIRS=${empty}/system XDG_STATE_HOME=${empty}/state
+    "${GAME}"
   WORKING_DIRECTORY "${empty}" TIMEOUT 3
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT err MATCHES "vorta: word list VORTAD.TXT not found in \\., ${empty}/home/vorta, .*${empty}/system/vorta; give one with --dict FILE\n")
@@ -86,7 +89,7 @@ file(TOUCH "${lists}/VORTAD.TXT")
 string(ASCII 202 206 210 13 10 kot_cp1251)
 file(WRITE "${lists}/system/vorta/VORTAD.TXT" "${kot_cp1251}")
 execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-    XDG_DATA_HOME=${lists}/home XDG_DATA_DIRS=${lists}/system
+    XDG_DATA_HOME=${lists}/home XDG_DATA_DIRS=${lists}/system XDG_STATE_HOME=${lists}/state
     "${GAME}" -style=fusion -reverse -qwindowtitle Vorta
   WORKING_DIRECTORY "${lists}" TIMEOUT 3
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -121,10 +124,37 @@ if(NOT kept STREQUAL "selfie\nмем\n")
   message(FATAL_ERROR "--remove-word kept: ${kept}")
 endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-    XDG_DATA_HOME=${own}/data "${GAME}" --dict "${own}/data/vorta/words.txt"
+    XDG_DATA_HOME=${own}/data XDG_STATE_HOME=${own}/state "${GAME}" --dict "${own}/data/vorta/words.txt"
   TIMEOUT 3 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT err MATCHES "vorta: ${own}/data/vorta/words.txt line 1: not a word of 2 to 10 Russian letters, skipped: selfie\n")
   message(FATAL_ERROR "bad own word at start: exit ${rc}\nerr: ${err}")
 endif()
 file(REMOVE_RECURSE "${own}")
 
+# The kept game at the start, through the real program (off the screen,
+# ended by the time-out): one that cannot be read is said and set aside;
+# one that goes on is offered; one that is over is not taken up.
+set(kept "${WORK_DIR}/kept-game")
+set(kept_file "${kept}/vorta/game.txt")
+function(start_with_kept content args expected_err)
+  file(REMOVE_RECURSE "${kept}")
+  file(WRITE "${kept_file}" "${content}")
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+      XDG_STATE_HOME=${kept} "${GAME}" --dict "${DICTIONARY}" ${args}
+    TIMEOUT 3 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT err MATCHES "${expected_err}")
+    message(FATAL_ERROR "vorta ${args} with a kept game: exit ${rc}\nerr: ${err}")
+  endif()
+endfunction()
+set(game "vorta-game 1\nboard ...../.К.../БАЛДА/...../.....\nstart БАЛДА\nlevel 5\n")
+string(APPEND game "players two\nto-move second\nover no\ntake-back allowed\n")
+string(APPEND game "move first БАК 2 2\nend\n")
+start_with_kept("${game}" "" "vorta: a game is kept in ${kept_file}: F3 while the start word is typed, or vorta --resume, takes it up\n")
+string(REPLACE "over no" "over yes" over "${game}")
+start_with_kept("${over}" "--resume" "vorta: the game kept in ${kept_file} is over: a new game starts\n")
+start_with_kept("vorta-game 2\n" "--resume" "vorta: the kept game ${kept_file} cannot be read: it was kept by a newer version of the program \\(vorta-game 2; this one reads vorta-game 1\\); it is set aside as ${kept_file}.bad, and a new game starts\n")
+file(READ "${kept_file}.bad" aside)
+if(EXISTS "${kept_file}" OR NOT aside STREQUAL "vorta-game 2\n")
+  message(FATAL_ERROR "the newer kept game was not set aside whole: ${aside}")
+endif()
+file(REMOVE_RECURSE "${kept}")

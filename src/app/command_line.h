@@ -23,6 +23,8 @@ struct CommandLine {
   // words in the order given.
   std::string start_word;
   std::vector<std::string> played;
+  // --resume: the game kept when the program last ran, where it stood.
+  bool resume = false;
   // For kRemoveWord: the word, as Windows-1251 capitals.
   std::string remove_word;
   // For kError: one line, without the program's name, ending with the
