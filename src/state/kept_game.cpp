@@ -168,6 +168,9 @@ std::string KeptGameText(const GameState& s, std::string& why_not) {
   line("board", WriteCells(cells, true));
   line("start", WriteCells(s.StartWord, false));
   line("level", std::to_string(LevelNumber(s)));
+  // Only what differs from a game of the program as it starts.
+  if (s.Opponent != kDefaultOpponent) line("opponent", std::string(OpponentName(s.Opponent)));
+  if (s.StrictDictionary) line("strict", "yes");
   line("players", s.TwoPlayers ? "two" : "one");
   line("to-move", std::string(SideName(s.SideToMove)));
   line("over", s.GameOver ? "yes" : "no");
@@ -285,6 +288,8 @@ class GameReader {
     if (!ReadBoardLine("board", cells_)) return error_;
     if (!ReadStartLine()) return error_;
     if (!ReadLevelLine()) return error_;
+    if (!ReadOpponentLine()) return error_;
+    if (!ReadStrictLine()) return error_;
     if (!Choice("players", "one", "two", game_.two_players)) return error_;
     bool second = false;
     if (!Choice("to-move", "first", "second", second)) return error_;
@@ -356,6 +361,30 @@ class GameReader {
       return Fail("line " + std::to_string(lines_.Number() - 1) + ": the level is 5 or 4");
     }
     game_.level = *level;
+    return true;
+  }
+
+  // Optional: the game's own computer unless it says otherwise.
+  bool ReadOpponentLine() {
+    std::string_view value;
+    if (!lines_.Take("opponent", value)) return true;
+    const std::optional<OpponentLevel> opponent = ParseOpponent(value);
+    if (!opponent) {
+      return Fail("line " + std::to_string(lines_.Number() - 1) + ": the opponent is one of " +
+                  OpponentNameList());
+    }
+    game_.opponent = *opponent;
+    return true;
+  }
+
+  // Optional: the strict dictionary only when it was on.
+  bool ReadStrictLine() {
+    std::string_view value;
+    if (!lines_.Take("strict", value)) return true;
+    if (value != "yes") {
+      return Fail("line " + std::to_string(lines_.Number() - 1) + ": expected 'strict yes'");
+    }
+    game_.strict = true;
     return true;
   }
 
@@ -507,6 +536,8 @@ void PutKeptGame(GameState& s, const KeptGame& game) {
   s.PlayerWordCount = static_cast<int>(game.first_words.size());
   s.MoveHistory = game.history;
   SetLevel(s, game.level);
+  s.Opponent = game.opponent;
+  s.StrictDictionary = game.strict;
   s.TwoPlayers = game.two_players;
   s.SideToMove = game.side_to_move;
   s.GameOver = game.over;

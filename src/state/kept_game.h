@@ -21,6 +21,9 @@ namespace vorta {
 //   board ...../.К.../БАЛДА/....Р/.....   the 25 cells as --position takes them
 //   start БАЛДА                      the middle row the game started from
 //   level 5                          the computer's longest word, 5 or 4
+//   opponent master                  only when another than the game's own
+//                                    computer answers: beginner, strong, master
+//   strict yes                       only with the strict dictionary on
 //   players one                      one (against the computer) or two
 //   to-move first                    first or second: the side to move
 //   over no                          no, or yes for a finished game
@@ -55,6 +58,8 @@ struct KeptGame {
   std::vector<std::string> second_words;  // ComputerWords, in order
   std::vector<PlayedMove> history;        // MoveHistory
   int level = 5;
+  OpponentLevel opponent = OpponentLevel::kClassic;
+  bool strict = false;
   bool two_players = false;
   int side_to_move = FirstSide;
   bool over = false;

@@ -64,6 +64,8 @@ class KeptGameTest : public testing::GameFixture {
     EXPECT_EQ(back.TwoPlayers, s.TwoPlayers);
     EXPECT_EQ(back.SideToMove, s.SideToMove);
     EXPECT_EQ(back.GameOver, s.GameOver);
+    EXPECT_EQ(back.Opponent, s.Opponent);
+    EXPECT_EQ(back.StrictDictionary, s.StrictDictionary);
     // And written again, the same text.
     std::string why_not;
     EXPECT_EQ(KeptGameText(back, why_not), text);
@@ -93,6 +95,11 @@ TEST_F(KeptGameTest, AGameReadBackIsTheGame) {
   ExpectRoundTrip("two moves taken back with two players");
   Char(kCtrlD);
   ExpectRoundTrip("the computer again");
+  // Another opponent and the strict dictionary are kept too.
+  s.Opponent = OpponentLevel::kMaster;
+  s.StrictDictionary = true;
+  EXPECT_NE(Text().find("\nopponent master\nstrict yes\n"), std::string::npos) << Text();
+  ExpectRoundTrip("the master and the strict dictionary");
 }
 
 TEST_F(KeptGameTest, TheTextOfAGame) {
