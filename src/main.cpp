@@ -9,8 +9,10 @@
 
 #include "app/command_line.h"
 #include "app/dictionary_location.h"
+#include "app/kept_game_file.h"
 #include "app/own_words_options.h"
 #include "app/play_marks_location.h"
+#include "app/position_text.h"
 #include "dictionary/user_words.h"
 #include "form/game_form.h"
 #include "game/position.h"
@@ -43,8 +45,12 @@ int main(int argc, char* argv[]) {
       return vorta::kExitUsage;
     case vorta::CommandLine::Action::kPlay: break;
   }
+  // Without --start the middle row is the start word.
+  std::string start_word = command_line.start_word;
   if (!command_line.position.empty()) {
-    const std::string fault = vorta::PositionFault(command_line.position, command_line.played);
+    std::string fault =
+        vorta::CheckGivenPosition(command_line.position, start_word, command_line.played);
+    if (fault.empty()) fault = vorta::PositionFault(command_line.position, command_line.played);
     if (!fault.empty()) {
       std::cerr << "vorta: " << fault << "\n";
       return vorta::kExitUsage;
@@ -104,14 +110,41 @@ int main(int argc, char* argv[]) {
     std::cerr << "vorta: --opponent " << vorta::OpponentName(command_line.opponent)
               << " cannot play without marked words: the game's own computer plays\n";
   }
-  // A given position or two-player mode is set up before the window shows,
-  // so the first paint already has it.
-  if (!command_line.position.empty()) {
+  // The game is written after every change; a failure is said once, until
+  // another comes.
+  const std::string kept_file = vorta::KeptGameFileOfThisProcess();
+  const vorta::KeptGameAtStart kept = vorta::LookAtKeptGame(kept_file);
+  for (const std::string& line : kept.messages) std::cerr << "vorta: " << line << "\n";
+  const bool position_given = !command_line.position.empty();
+  if (const std::string notice = vorta::KeptGameNotice(kept, kept_file, command_line.resume);
+      !notice.empty() && !(position_given && !kept.text.empty())) {
+    std::cerr << "vorta: " << notice << "\n";
+  }
+  std::string keep_failure;
+  if (!kept_file.empty()) {
+    form.KeepGameWith(
+        [&kept_file, &keep_failure](const std::string& text) {
+          const std::string failure = vorta::WriteKeptGame(kept_file, text);
+          if (!failure.empty() && failure != keep_failure) {
+            std::cerr << "vorta: the game is not kept: " << failure << "\n";
+          }
+          keep_failure = failure;
+        },
+        kept.text);
+  }
+  // A given position, the kept game or two-player mode is set up before the
+  // window shows, so the first paint already has it.
+  if (position_given) {
     const std::string fault = vorta::OpenPosition(form.State(), platform, command_line.position,
-                                                  command_line.start_word, command_line.played);
+                                                  start_word, command_line.played);
     if (!fault.empty()) {
       std::cerr << "vorta: " << fault << "\n";
       return vorta::kExitUsage;
+    }
+    form.KeepGame();
+  } else if (command_line.resume && !kept.text.empty()) {
+    if (const std::string fault = form.ResumeGame(kept.text); !fault.empty()) {
+      std::cerr << "vorta: the kept game is not taken up: " << fault << "\n";
     }
   } else if (command_line.two_players) {
     vorta::SwitchTwoPlayers(form.State(), platform);

@@ -34,6 +34,40 @@ check("${GAME}" "--position;...../КОШКА" 2 "^$"
   "^vorta: --position: 10 cells, expected 25 \\(see vorta --help\\)\n$")
 check("${GAME}" "--start;КОШКА" 2 "^$"
   "^vorta: --start and --played go with --position \\(see vorta --help\\)\n$")
+check("${GAME}" "--resume;--two-players" 2 "^$"
+  "^vorta: --resume goes without --position and --two-players \\(see vorta --help\\)\n$")
+
+# Positions no game reaches: both programs refuse each with its own message
+# and status 2, before any window or word list. (The arguments of a case
+# are joined by |.)
+set(unreachable
+  "...../...../БАЛДА/...../.....|--start|МОЛОТ"
+  "the start word МОЛОТ is not in the middle row: row 3, column 1 holds Б, not М"
+  "...К./...../БАЛДА/...../....."
+  "К at row 1, column 4 is not joined to the start word"
+  "...../.К.../БАЛДА/....Р/.....|--played|БАК"
+  "2 letters stand beyond the start word but 1 word was played, and each word adds one letter"
+  "........................."
+  "no start word: the middle row is empty, and a game starts from a word there")
+while(unreachable)
+  list(POP_FRONT unreachable position message)
+  string(REPLACE "|" ";" position "${position}")
+  check("${GAME}" "--position;${position}" 2 "^$" "^vorta: ${message}\n$")
+  check("${HINTS}" "${position}" 2 "^$" "^vorta-hints: ${message} \\(see vorta-hints --help\\)\n$")
+endwhile()
+# The examples of the README and the manual pages open: the position is
+# taken, and only the display is missing.
+foreach(example
+    "...../.К.../БАЛДА/....Р/.....;--start;БАЛДА;--played;БАК;--played;ДАР"
+    "...../.Ф.../БАЛДА/.Л.../.....;--start;БАЛДА;--played;ФАЛДА;--played;БАЛ")
+  check("${GAME}" "--dict;${DICTIONARY};--position;${example}" 2 "^$"
+    "^vorta: no display to open the window on")
+endforeach()
+check("${HINTS}"
+  "--dict;${DICTIONARY};--moves;--text;--start=БАЛДА;--played=ФАЛДА;--played=БАЛ;...../.Ф.../БАЛДА/.Л.../....."
+  0 "moves, longest" "^$")
+check("${HINTS}" "--dict;${DICTIONARY};--start;БАЛДА;...../...../БАЛДА/...../....." 0
+  "^{\"passes\":" "^$")
 
 # No word list anywhere: one line naming it and the places searched; the game
 # still starts (here off the screen, ended by the time-out).
@@ -41,7 +75,8 @@ set(empty "${WORK_DIR}/no-word-list")
 file(REMOVE_RECURSE "${empty}")
 file(MAKE_DIRECTORY "${empty}")
 execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-    XDG_DATA_HOME=${empty}/home XDG_DATA_DIRS=${empty}/system "${GAME}"
+    XDG_DATA_HOME=${empty}/home XDG_DATA_DIRS=${empty}/system XDG_STATE_HOME=${empty}/state
+    "${GAME}"
   WORKING_DIRECTORY "${empty}" TIMEOUT 3
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT err MATCHES "vorta: word list VORTAD.TXT not found in \\., ${empty}/home/vorta, .*${empty}/system/vorta; give one with --dict FILE\n")
@@ -60,7 +95,7 @@ file(TOUCH "${lists}/VORTAD.TXT")
 string(ASCII 202 206 210 13 10 kot_cp1251)
 file(WRITE "${lists}/system/vorta/VORTAD.TXT" "${kot_cp1251}")
 execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-    XDG_DATA_HOME=${lists}/home XDG_DATA_DIRS=${lists}/system
+    XDG_DATA_HOME=${lists}/home XDG_DATA_DIRS=${lists}/system XDG_STATE_HOME=${lists}/state
     "${GAME}" -style=fusion -reverse -qwindowtitle Vorta
   WORKING_DIRECTORY "${lists}" TIMEOUT 3
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -95,9 +130,37 @@ if(NOT kept STREQUAL "selfie\nмем\n")
   message(FATAL_ERROR "--remove-word kept: ${kept}")
 endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-    XDG_DATA_HOME=${own}/data "${GAME}" --dict "${own}/data/vorta/words.txt"
+    XDG_DATA_HOME=${own}/data XDG_STATE_HOME=${own}/state "${GAME}" --dict "${own}/data/vorta/words.txt"
   TIMEOUT 3 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT err MATCHES "vorta: ${own}/data/vorta/words.txt line 1: not a word of 2 to 10 Russian letters, skipped: selfie\n")
   message(FATAL_ERROR "bad own word at start: exit ${rc}\nerr: ${err}")
 endif()
 file(REMOVE_RECURSE "${own}")
+
+# The kept game at the start, through the real program (off the screen,
+# ended by the time-out): one that cannot be read is said and set aside;
+# one that goes on is offered; one that is over is not taken up.
+set(kept "${WORK_DIR}/kept-game")
+set(kept_file "${kept}/vorta/game.txt")
+function(start_with_kept content args expected_err)
+  file(REMOVE_RECURSE "${kept}")
+  file(WRITE "${kept_file}" "${content}")
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+      XDG_STATE_HOME=${kept} "${GAME}" --dict "${DICTIONARY}" ${args}
+    TIMEOUT 3 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT err MATCHES "${expected_err}")
+    message(FATAL_ERROR "vorta ${args} with a kept game: exit ${rc}\nerr: ${err}")
+  endif()
+endfunction()
+set(game "vorta-game 1\nboard ...../.К.../БАЛДА/...../.....\nstart БАЛДА\nlevel 5\n")
+string(APPEND game "players two\nto-move second\nover no\ntake-back allowed\n")
+string(APPEND game "move first БАК 2 2\nend\n")
+start_with_kept("${game}" "" "vorta: a game is kept in ${kept_file}: F3 while the start word is typed, or vorta --resume, takes it up\n")
+string(REPLACE "over no" "over yes" over "${game}")
+start_with_kept("${over}" "--resume" "vorta: the game kept in ${kept_file} is over: a new game starts\n")
+start_with_kept("vorta-game 2\n" "--resume" "vorta: the kept game ${kept_file} cannot be read: it was kept by a newer version of the program \\(vorta-game 2; this one reads vorta-game 1\\); it is set aside as ${kept_file}.bad, and a new game starts\n")
+file(READ "${kept_file}.bad" aside)
+if(EXISTS "${kept_file}" OR NOT aside STREQUAL "vorta-game 2\n")
+  message(FATAL_ERROR "the newer kept game was not set aside whole: ${aside}")
+endif()
+file(REMOVE_RECURSE "${kept}")

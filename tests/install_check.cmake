@@ -38,7 +38,8 @@ endif()
 # Started in another folder, the installed game reads the installed list: it
 # says nothing about a missing one.
 execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-    XDG_DATA_HOME=${prefix}/none XDG_DATA_DIRS=${prefix}/none "${prefix}/games/vorta"
+    XDG_DATA_HOME=${prefix}/none XDG_DATA_DIRS=${prefix}/none XDG_STATE_HOME=${prefix}/none
+    "${prefix}/games/vorta"
   WORKING_DIRECTORY "${prefix}" TIMEOUT 3 RESULT_VARIABLE result ERROR_VARIABLE err)
 if(err MATCHES "not found")
   message(FATAL_ERROR "the installed game did not find its word list: ${err}")

@@ -102,13 +102,15 @@ std::string Parse(const std::vector<std::string>& args, CommandLine& line) {
       if (!error.empty()) return error;
       const std::optional<OpponentLevel> opponent = ParseOpponent(value);
       if (!opponent) {
-        return "--opponent must be one of " + OpponentNameList() + ", not '" + value + "'";
+        return "--opponent must be one of " + OpponentNameList() + ", not '" + ShownForTerminal(value) + "'";
       }
       line.opponent = *opponent;
     } else if (reader.Flag("--strict", error)) {
       line.strict = true;
     } else if (reader.Flag("--score", error)) {
       line.score = true;
+    } else if (reader.Flag("--resume", error)) {
+      line.resume = true;
     } else if (reader.Value("--position", "a board", value, error)) {
       if (!error.empty()) return error;
       if (!line.position.empty()) return "more than one --position given";
@@ -127,6 +129,8 @@ std::string Parse(const std::vector<std::string>& args, CommandLine& line) {
     if (!error.empty()) return error;
   }
   if (words_given && line.position.empty()) return "--start and --played go with --position";
+  // The kept game has its own position and mode.
+  if (line.resume && line.two_players) return "--resume goes without --position and --two-players";
   return "";
 }
 
@@ -148,6 +152,7 @@ std::string GameUsage() {
          "             [--two-players]\n"
          "       vorta [--dict FILE] [OPTION]... --position BOARD [--start WORD]\n"
          "             [--played WORD]...\n"
+         "       vorta [--dict FILE] [OPTION]... --resume\n"
          "       vorta --list-words | --remove-word WORD\n"
          "       vorta --help | --version\n"
          "Plays the Russian word game Vorta on a 5x5 letter grid.\n"
@@ -170,9 +175,17 @@ std::string GameUsage() {
          "                    for an empty cell; '/' between rows is allowed:\n"
          "                    '...../..К../БАЛДА/...../.....'\n"
          "  --start WORD      with --position: the middle row the game started from,\n"
-         "                    five cells written as in BOARD; it cannot be played again\n"
+         "                    five cells written as in BOARD; it cannot be played again.\n"
+         "                    Without it the middle row as it stands is the start word\n"
          "  --played WORD     with --position: a word already played, 2 to 10 capitals\n"
-         "                    А..Я; once for each word, in the order played (up to 20)\n"
+         "                    А..Я; once for each word, in the order played (up to 20).\n"
+         "                    A position no game reaches is refused, saying why: the\n"
+         "                    start word stands in the middle row, every letter is\n"
+         "                    joined to it, each word, in the order given, is traced\n"
+         "                    through one new letter of its own, and none is played\n"
+         "                    twice (cells are named by row and column, 1 to 5)\n"
+         "  --resume          take up the game kept when the program last ran (see\n"
+         "                    below); F3 while the start word is typed does the same\n"
          "  --list-words      list your own words, one a line, and exit\n"
          "  --remove-word WORD\n"
          "                    take WORD out of your own words and exit\n"
@@ -193,7 +206,15 @@ std::string GameUsage() {
          "them as the word list's when it judges your word and in the full hints,\n"
          "and never plays them itself.\n"
          "\n"
+         "The game is kept after every move, pass, take-back, new game and switch\n"
+         "of level or mode in $XDG_STATE_HOME/vorta/game.txt (by default\n"
+         "~/.local/state/vorta/game.txt), written whole or not at all; a finished\n"
+         "game stays kept but is not taken up. At the start a kept game that goes\n"
+         "on is said on standard error; one that cannot be read is said, set aside\n"
+         "as game.txt.bad, and a new game starts.\n"
+         "\n"
          "Keys besides the game's own (see vorta(6)):\n"
+         "  F3                     while the start word is typed: take up the kept game\n"
          "  Ctrl+F                 the hint column: the computer's hints, or every\n"
          "                         move the position allows (the full hints)\n"
          "  Tab, Shift+Tab         move the selection in the full hints; the selected\n"

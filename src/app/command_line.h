@@ -33,6 +33,8 @@ struct CommandLine {
   bool strict = false;
   // --score: both sides' letters in view during the game.
   bool score = false;
+  // --resume: the game kept when the program last ran, where it stood.
+  bool resume = false;
   // For kRemoveWord: the word, as Windows-1251 capitals.
   std::string remove_word;
   // For kError: one line, without the program's name, ending with the

@@ -39,4 +39,10 @@ std::optional<std::string> ParsePlayedWord(const std::string& text, std::string&
 bool ReadPositionWord(ArgumentReader& reader, std::string& start_word,
                       std::vector<std::string>& played, std::string& error);
 
+// Whether a game reaches the position given on a command line (see
+// state/reachable_position.h): empty when it does, else why not. Without
+// --start the middle row is the start word, and `start_word` is set to it.
+std::string CheckGivenPosition(const std::string& cells, std::string& start_word,
+                               const std::vector<std::string>& played);
+
 }  // namespace vorta

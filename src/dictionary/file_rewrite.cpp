@@ -200,7 +200,7 @@ void SyncFolder(const fs::path& folder) {
 
 }  // namespace
 
-std::string RewriteFile(const std::string& file, const FileEdit& edit) {
+std::string RewriteFile(const std::string& file, const FileEdit& edit, EmptyFileWrite empty) {
   const std::string shown = ShownForTerminal(file);
   const auto fail = [&shown](const std::string& what, const std::string& reason) {
     return "cannot " + what + " " + shown + ": " + reason;
@@ -231,7 +231,7 @@ std::string RewriteFile(const std::string& file, const FileEdit& edit) {
     if (!ReadOpenFile(locked.Descriptor(), now, reason)) return fail("read", reason);
     std::string next;
     if (!edit(now, next)) return std::string();
-    if (now.empty()) {
+    if (now.empty() && empty == EmptyFileWrite::kInPlace) {
       if (!WriteInPlace(locked.Descriptor(), next, reason)) return fail("write", reason);
       locked.Written();
       return std::string();

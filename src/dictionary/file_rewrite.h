@@ -28,8 +28,14 @@ using FileEdit = std::function<bool(std::string_view now, std::string& next)>;
 // - A file no one may write (no write permission bit at all) is refused,
 //   as is anything but a regular file.
 //
+//
+// With kAlwaysReplace an empty or new file is replaced as any other, never
+// written in place: a crash in the middle leaves no file cut short.
+//
 // Returns an empty string, or what went wrong in plain words, naming
 // `file` as given, never the temporary or the link's target.
-std::string RewriteFile(const std::string& file, const FileEdit& edit);
+enum class EmptyFileWrite { kInPlace, kAlwaysReplace };
+std::string RewriteFile(const std::string& file, const FileEdit& edit,
+                        EmptyFileWrite empty = EmptyFileWrite::kInPlace);
 
 }  // namespace vorta

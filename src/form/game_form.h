@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,11 +32,37 @@ class GameForm : public WindowEvents {
   // window drops input.
   std::string ViewJson(bool busy) const;
 
+  // Whoever keeps the game between runs: a file on the desktop, the
+  // browser's storage in the page. It is handed the kept game's text
+  // (state/kept_game.h) whenever the game changed, after the event that
+  // changed it and never within it. `kept` is the text kept now (empty for
+  // none): it is not handed again, and F3 while the start word is typed
+  // resumes it.
+  using GameKeeper = std::function<void(const std::string& text)>;
+  void KeepGameWith(GameKeeper keeper, std::string kept);
+  // Hands the game to the keeper if it changed since it was last handed;
+  // every input event ends with it. Nothing is kept while the start word is
+  // typed: no game is on the board yet. A game that cannot be kept, or whose
+  // text would not read back, is said once through the system's error line.
+  void KeepGame();
+  // Resumes the game of a kept text where it stood; empty when it goes on,
+  // else why not (a text that cannot be trusted, a finished game), with
+  // nothing changed.
+  std::string ResumeGame(std::string_view text);
+
  private:
   Platform& platform_;
   GameState state_;
   // Why the last view command did nothing; gone at the next input.
   std::string view_notice_;
+  GameKeeper keeper_;
+  // The text last handed to the keeper, or kept when the program started.
+  std::string kept_;
+  // Why the game on the board cannot be kept, as last said.
+  std::string unkept_reason_;
+
+  // F3 while the start word is typed: the kept game resumed.
+  bool ResumeKeptOnKey(int virtual_key);
 };
 
 }  // namespace vorta

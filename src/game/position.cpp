@@ -18,6 +18,24 @@ bool IsCapital(char c) {
   return byte >= 0xC0 && byte <= 0xDF;
 }
 
+// A game opened where it stands: no move in progress, an empty hint
+// column, the status lines of its moment, and the screen drawn anew.
+void ShowOpenedGame(GameState& s, Platform& p) {
+  s.UnknownWord.clear();
+  DropMoveInProgress(s);
+  s.HintWords.Clear(1, 300);
+  s.HintScratch.Clear(1, 300);
+  s.HintEnd = 0;
+  s.HintsSorted = 0;
+  if (s.GameOver) {
+    SetGameEndLines(s);
+  } else {
+    SetPlacingHelp(s);
+  }
+  UpdateFullHints(s);
+  ClearAndRedraw(s, p.canvas);
+}
+
 }  // namespace
 
 std::string PositionFault(std::string_view cells, const std::vector<std::string>& played) {
@@ -58,26 +76,23 @@ std::string OpenPosition(GameState& s, Platform& p, std::string_view cells,
     words[words.FirstEmpty()] = played[i];
   }
   s.PlayerWordCount = static_cast<int>(s.PlayerWords.Used());
-  s.UnknownWord.clear();
 
   s.TwoPlayers = true;
   s.SideToMove = played.size() % 2 == 0 ? FirstSide : SecondSide;
   s.MoveHistory.clear();
   // The board saved for the computer's take-back belongs to another game.
   s.TakeBackState = TakeBackRefused;
-  DropMoveInProgress(s);
-  s.HintWords.Clear(1, 300);
-  s.HintScratch.Clear(1, 300);
-  s.HintEnd = 0;
-  s.HintsSorted = 0;
   s.GameOver = s.Board.Full();
-  if (s.GameOver) {
-    SetGameEndLines(s);
-  } else {
-    SetPlacingHelp(s);
-  }
-  UpdateFullHints(s);
-  ClearAndRedraw(s, p.canvas);
+  ShowOpenedGame(s, p);
+  return {};
+}
+
+std::string ResumeGame(GameState& s, Platform& p, const KeptGame& game) {
+  if (game.over) return "its game is over";
+  p.edit.Hide();
+  PutKeptGame(s, game);
+  s.InputEnabled = true;
+  ShowOpenedGame(s, p);
   return {};
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/platform.h"
 #include "state/game_state.h"
+#include "state/kept_game.h"
 
 namespace vorta {
 
@@ -19,6 +20,13 @@ namespace vorta {
 // line's message, and then changes nothing; empty when the game is open.
 std::string OpenPosition(GameState& s, Platform& p, std::string_view cells,
                          const std::string& start_word, const std::vector<std::string>& played);
+
+// Resumes a kept game where it stood (its text read and checked by
+// ReadKeptGame): the board, both lists, the moves to take back, the level,
+// the mode and the side to move, with the screen drawn anew. A finished
+// game is not resumed: returns why, and changes nothing; empty when the
+// game goes on.
+std::string ResumeGame(GameState& s, Platform& p, const KeptGame& game);
 
 // What OpenPosition would refuse the position for; empty when it is fit.
 // The command line is checked with it before any window opens.

@@ -24,5 +24,5 @@ set(args -platform nosuch)
 check("-platform nosuch"
   "vorta: cannot open the window: the toolkit's platform plug-in \"nosuch\" did not start\nvorta: Qt: .*Available platform plugins are: .*offscreen")
 set(args --position .........................)
-check("a position with more empty cells than a side has words"
-  "^vorta: 0 played words and 25 empty cells: more than a side's 24 words\n$")
+check("an empty board: no start word"
+  "^vorta: no start word: the middle row is empty, and a game starts from a word there\n$")

@@ -22,6 +22,10 @@ CASE is one of:
                 kept in window.conf. Then -geometry larger than the screen
                 with a window.conf too small: both brought inside, and the
                 file not rewritten, as the player chose no size
+  kept-game     a move with two players, kept in game.txt; the process
+                killed (SIGKILL); vorta --resume shows the board and the
+                lists as they were, and BackSpace takes the move back; a
+                plain start offers the game kept, and F3 takes it up
 The closing cases expect the process gone within one second, status 0.
 Exits 77 (skipped) when Xvfb or python3-xlib is missing.
 """
@@ -57,6 +61,9 @@ COMPUTER_WORD_2 = (363, 66, 55, 22)
 LEVEL_LINE = (11, 220, 19 * 11, 22)
 SOUND_CARET = (22, 220, 11, 22)
 BOARD = (55, 22, 55, 110)
+CELL_3_2 = (55, 44, 11, 22)  # the board's cells in row 3, columns 2 and 3
+CELL_3_3 = (66, 44, 11, 22)
+WORD_COLUMNS = (242, 22, 176, 66)  # both sides' header and first two words
 NEW_BUTTON = (30, 185)  # inside "^New"
 
 
@@ -101,6 +108,7 @@ class Game:
             DISPLAY=name,
             QT_QPA_PLATFORM="xcb",
             XDG_CONFIG_HOME=os.path.join(work, "config"),
+            XDG_STATE_HOME=os.path.join(work, "state"),
             XDG_RUNTIME_DIR=os.path.join(work, "runtime"),
             PULSE_SERVER="unix:" + os.path.join(work, "no-sound-server"),
         )
@@ -482,6 +490,83 @@ def check_geometry(vorta, dictionary, name, work):
         raise Failure("the too small window.conf went unsaid")
 
 
+def kept_text(path):
+    try:
+        with open(path, encoding="utf-8") as kept:
+            return kept.read()
+    except FileNotFoundError:
+        return ""
+
+
+def check_kept_game(vorta, dictionary, name, work):
+    """A move kept, the game killed between two moves, and taken up again."""
+    folder = os.path.join(work, "state", "vorta")
+    kept = os.path.join(folder, "game.txt")
+    game = Game(vorta, dictionary, name, work, ("--two-players",))
+    try:
+        game.take_start_word()
+        # К above Б, then КБ traced and submitted: the first side's word.
+        for key in ("Down", "r", "Return", "Down", "Return", "Return"):
+            game.key(key)
+        game.wait_for(lambda: "\nmove first КБ 2 1\n" in kept_text(kept), "the move kept", 30)
+        game.settle()
+        words = game.raw(*WORD_COLUMNS)
+        game.process.kill()
+        game.process.wait()
+    finally:
+        game.stop()
+    if os.listdir(folder) != ["game.txt"]:
+        raise Failure(f"beside the kept game: {sorted(os.listdir(folder))}")
+
+    # A letter is drawn in several colours, an empty cell in one; the cursor
+    # stands elsewhere in a new run, so the cell's colours may differ.
+    def letter_in(rect):
+        return len(set(map(tuple, game.pixels(*rect)[0] + game.pixels(*rect)[11]))) > 1
+    game = Game(vorta, dictionary, name, work, ("--resume",))
+    try:
+        game.wait_for(lambda: game.raw(*WORD_COLUMNS) == words and letter_in(CELL_3_2)
+                      and not letter_in(CELL_3_3), "the board and the lists as they were", 30)
+        # Once a second, as the calibration drops keys: BackSpace takes the
+        # first side's move back, as it would have before.
+        tried = 0.0
+        def taken_back():
+            nonlocal tried
+            if "\nmove first" not in kept_text(kept):
+                return True
+            if time.monotonic() - tried > 1.0:
+                game.key("BackSpace")
+                tried = time.monotonic()
+            return False
+        game.wait_for(taken_back, "the move taken back and kept", 30)
+        game.ask_to_close()
+        status, _ = game.ended(10)
+        said = game.log()
+    finally:
+        game.stop()
+    print(f"resumed and taken back; kept: {kept_text(kept)!r}; said: {said or 'nothing'}",
+          flush=True)
+    if status != 0:
+        raise Failure(f"closed after the resumed game: status {status}")
+
+    game = Game(vorta, dictionary, name, work)
+    try:
+        pressed = 0.0
+        def taken_up():
+            nonlocal pressed
+            if game.pixel(*EDIT_BOX_INSIDE) == NAVY:
+                return True
+            if time.monotonic() - pressed > 1.0:
+                game.key("F3")
+                pressed = time.monotonic()
+            return False
+        game.wait_for(taken_up, "the kept game taken up by F3", 30)
+        said = game.log()
+        if "a game is kept in " not in said:
+            raise Failure(f"the kept game went unsaid at the start: {said or 'nothing'}")
+    finally:
+        game.stop()
+
+
 def main():
     if len(sys.argv) != 4:
         print(__doc__, file=sys.stderr)
@@ -494,7 +579,7 @@ def main():
         "close-calibrating": lambda game, name: check_close(game, "close", "calibration"),
         "sigint-calibrating": lambda game, name: check_close(game, signal.SIGINT, "calibration"),
     }
-    if case not in cases and case != "geometry":
+    if case not in cases and case not in ("geometry", "kept-game"):
         print(f"unknown case {case}", file=sys.stderr)
         return 2
     with tempfile.TemporaryDirectory(prefix="vorta-x11-") as work:
@@ -503,6 +588,8 @@ def main():
         try:
             if case == "geometry":
                 check_geometry(os.path.abspath(vorta), os.path.abspath(dictionary), name, work)
+            elif case == "kept-game":
+                check_kept_game(os.path.abspath(vorta), os.path.abspath(dictionary), name, work)
             else:
                 game = Game(os.path.abspath(vorta), os.path.abspath(dictionary), name, work)
                 cases[case](game, name)

@@ -7,6 +7,7 @@
 #include "screen/screen_layout.h"
 #include "search/moves/move_hints.h"
 #include "state/cp1251_literal.h"
+#include "state/kept_game.h"
 #include "state/played_words.h"
 
 namespace vorta::testing {
@@ -200,6 +201,29 @@ std::string DescribeBoard(const BoardGrid& board) {
   return out;
 }
 
+// Once a start word is in, the game as it would be kept reads back as
+// itself, unless its start word is none or has letters the text has no
+// place for.
+void CheckKeptGame(const GameState& s, bool edit_visible, std::vector<std::string>& faults) {
+  if (edit_visible) return;
+  std::string why_not;
+  const std::string text = KeptGameText(s, why_not);
+  if (text.empty()) {
+    if (why_not.find("start word") == std::string::npos) {
+      faults.push_back("the game cannot be kept: " + why_not);
+    }
+    return;
+  }
+  KeptGame game;
+  if (const std::string fault = ReadKeptGame(text, game); !fault.empty()) {
+    faults.push_back("the kept game does not read back: " + fault + "\n" + text);
+    return;
+  }
+  GameState back;
+  PutKeptGame(back, game);
+  if (KeptGameText(back, why_not) != text) faults.push_back("the kept game reads back otherwise");
+}
+
 std::vector<std::string> StateFaults(const GameState& s, bool edit_visible) {
   std::vector<std::string> faults;
   CheckBoardShape(s, faults);
@@ -296,6 +320,7 @@ std::vector<std::string> StateFaults(const GameState& s, bool edit_visible) {
   if (s.SideToMove != FirstSide && s.SideToMove != SecondSide) {
     faults.push_back("SideToMove " + std::to_string(s.SideToMove));
   }
+  CheckKeptGame(s, edit_visible, faults);
   return faults;
 }
 

@@ -8,7 +8,8 @@
 namespace vorta::testing {
 
 // Rules that hold of the state between any two window events, whatever came
-// before. Returns one line per broken rule; empty when all hold.
+// before, the kept game read back as itself among them. Returns one line per
+// broken rule; empty when all hold.
 std::vector<std::string> StateFaults(const GameState& s, bool edit_visible);
 
 // Follows one program run from event to event and checks that the board and

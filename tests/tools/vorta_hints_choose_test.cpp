@@ -36,7 +36,9 @@ TEST_F(VortaHintsChooseTest, EachLevelsMoveAsOneMoveOfMoves) {
     ASSERT_EQ(run.status, 0) << c.level << ": " << run.err;
     EXPECT_EQ(run.out, c.move + "\n") << c.level;
   }
-  const ToolRun none = RunHints({"--choose=strong", "--played", "КОТ", testing::kKoshkaBoard});
+  // КОТ lies on no such board: a position no game reaches, taken as it is.
+  const ToolRun none = RunHints(
+      {"--choose=strong", "--played", "КОТ", "--any-position", testing::kKoshkaBoard});
   ASSERT_EQ(none.status, 0) << none.err;
   EXPECT_EQ(none.out, "null\n");
 }

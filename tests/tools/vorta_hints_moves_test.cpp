@@ -29,7 +29,8 @@ TEST_F(VortaHintsMovesTest, ListsEveryMoveLongestFirstBesideTheComputersChoice) 
             "\n");
 
   const ToolRun played =
-      RunHints({"--moves", "--start", "КОШКА", "--played", "КОШКИ", "--seed", "3", kBoard});
+      RunHints({"--any-position", "--moves", "--start", "КОШКА", "--played", "КОШКИ", "--seed",
+                "3", kBoard});
   ASSERT_EQ(played.status, 0) << played.err;
   EXPECT_NE(played.out.find(R"("longest":3,"computer":{"word":"КОТ","length":3}})"),
             std::string::npos)

@@ -41,7 +41,9 @@ TEST_F(VortaHintsTest, ReportsCellsChoiceAndHintsOfEachPass) {
 }
 
 TEST_F(VortaHintsTest, PassesGoDownUntilAWordIsChosen) {
-  const ToolRun played = RunHints({"--start", "КОШКА", "--played", "КОШКИ", "--seed", "3", kBoard});
+  // КОШКИ is not on the board: a made-up position, to show the word passed over.
+  const ToolRun played = RunHints(
+      {"--any-position", "--start", "КОШКА", "--played", "КОШКИ", "--seed", "3", kBoard});
   ASSERT_EQ(played.status, 0) << played.err;
   EXPECT_NE(played.out.find(R"("chosen":null,"hints":[]},{"length":4,)"), std::string::npos);
   EXPECT_NE(played.out.find(R"("chosen":null,"hints":[]},{"length":3,)"), std::string::npos);
@@ -128,16 +130,17 @@ TEST_F(VortaHintsTest, StartAndPlayedWordsAreCheckedAsTheBoardIs) {
 // The same search either way; '.' in the start word is an empty cell, as
 // on the board.
 TEST_F(VortaHintsTest, EveryOptionTakesItsValueAlsoAfterAnEqualsSign) {
-  const ToolRun spaced = RunHints({"--dict", "VORTAD.TXT", "--level", "4", "--start", "КОШКА",
-                                   "--played", "КОШКИ", "--seed", "3", kBoard});
-  const ToolRun joined = RunHints({"--dict=VORTAD.TXT", "--level=4", "--start=КОШКА",
-                                   "--played=КОШКИ", "--seed=3", kBoard});
+  const ToolRun spaced = RunHints({"--any-position", "--dict", "VORTAD.TXT", "--level", "4",
+                                   "--start", "КОШКА", "--played", "КОШКИ", "--seed", "3", kBoard});
+  const ToolRun joined = RunHints({"--any-position", "--dict=VORTAD.TXT", "--level=4",
+                                   "--start=КОШКА", "--played=КОШКИ", "--seed=3", kBoard});
   ASSERT_EQ(spaced.status, 0) << spaced.err;
   EXPECT_EQ(joined.status, 0) << joined.err;
   EXPECT_EQ(joined.out, spaced.out);
   EXPECT_NE(spaced.out.find(R"("chosen":{"word":"КОТ",)"), std::string::npos) << spaced.out;
 
-  const ToolRun moves = RunHints({"--moves", "--text", "--start=КОШ..", "--seed=1", kBoard});
+  const ToolRun moves =
+      RunHints({"--any-position", "--moves", "--text", "--start=КОШ..", "--seed=1", kBoard});
   ASSERT_EQ(moves.status, 0) << moves.err;
   EXPECT_NE(moves.out.find("computer: КОШКИ"), std::string::npos) << moves.out;
 }

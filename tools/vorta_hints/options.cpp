@@ -4,6 +4,7 @@
 #include "app/position_text.h"
 #include "platform/cp1251.h"
 #include "state/level.h"
+#include "state/reachable_position.h"
 
 namespace vorta::hints {
 namespace {
@@ -16,6 +17,8 @@ bool ReadOption(ArgumentReader& reader, Options& options, std::string& error) {
     options.moves = true;
   } else if (reader.Flag("--text", error)) {
     options.text = true;
+  } else if (reader.Flag("--any-position", error)) {
+    options.any_position = true;
   } else if (reader.Value("--dict", "a file", value, error)) {
     options.dictionary = value;
     options.dictionary_given = true;
@@ -73,7 +76,11 @@ std::string Parse(const std::vector<std::string>& args, Options& options) {
   if (!have_board) return "no board given";
   if (options.text && !options.moves) return "--text goes with --moves";
   if (options.choose && options.moves) return "--choose and --moves go alone";
-  return "";
+  if (options.any_position) {
+    options.start_word = StartWordOrMiddleRow(options.cells, options.start_word);
+    return "";
+  }
+  return CheckGivenPosition(options.cells, options.start_word, options.played);
 }
 
 }  // namespace
@@ -96,6 +103,11 @@ const char* const kUsage =
     "BOARD is the 5x5 field, 25 cells, rows top to bottom: each a capital\n"
     "letter А..Я or '.' for an empty cell; '/' between rows is allowed.\n"
     "  example: '...../...../БАЛДА/...../.....'\n"
+    "A position no game reaches is refused, saying why: the start word (without\n"
+    "--start, the middle row) stands in the middle row, every letter is joined\n"
+    "to it, each --played word, in the order given, is traced through one new\n"
+    "letter of its own, and none is played twice. Messages name a cell by its\n"
+    "row and column, 1 to 5 from the top left.\n"
     "\n"
     "Options (each also as --option=VALUE):\n"
     "  --dict FILE    the word list (Windows-1251, one word a line); without it\n"
@@ -105,7 +117,10 @@ const char* const kUsage =
     "  --level 5|4    the computer's longest word (default 5)\n"
     "  --start WORD   the middle row the game started from, five cells written\n"
     "                 as in BOARD; it is never played again\n"
-    "  --played WORD  a word played before, 2 to 10 capitals А..Я; up to 20 times\n"
+    "  --played WORD  a word played before, 2 to 10 capitals А..Я; up to 20 times,\n"
+    "                 in the order played\n"
+    "  --any-position search the board as given, without checking that a game\n"
+    "                 reaches it\n"
     "  --seed N       a fixed seed for the random choice among equal words\n"
     "  --moves        list every move the position allows instead of the search\n"
     "  --choose LEVEL the move that level of the computer would play instead of\n"
@@ -136,7 +151,8 @@ const char* const kUsage =
     "Exit status:\n"
     "  0  the position was searched and printed\n"
     "  1  the output could not be written\n"
-    "  2  a bad command line: an unknown option, a bad board, word or value\n"
+    "  2  a bad command line: an unknown option, a bad board, word or value, a\n"
+    "     position no game reaches\n"
     "  3  no word list could be read (missing, unreadable, empty, a folder,\n"
     "     or no line of capitals А..Я in Windows-1251), or --choose names a\n"
     "     level that needs marks and they cannot be read\n"

@@ -14,8 +14,8 @@ struct Options {
   std::string dictionary = "VORTAD.TXT";
   bool dictionary_given = false;  // with --dict; else looked for as the game does
   int level = kNewGameLevel;
-  // The middle row the game started from (' ' for an empty cell), empty
-  // when not given.
+  // The middle row the game started from (' ' for an empty cell); without
+  // --start the middle row as it stands.
   std::string start_word;
   std::vector<std::string> played;
   std::optional<std::uint64_t> seed;
@@ -23,6 +23,8 @@ struct Options {
   std::string cells;
   bool help = false;
   bool version = false;
+  // The board searched as given, without checking that a game reaches it.
+  bool any_position = false;
   // Every move of the position instead of the passes, as JSON or a table.
   bool moves = false;
   bool text = false;
