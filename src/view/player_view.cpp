@@ -6,6 +6,7 @@
 #include "state/cell_path.h"
 #include "state/cp1251_literal.h"
 #include "state/move_rules.h"
+#include "state/level.h"
 #include "state/played_words.h"
 #include "state/status_texts.h"
 #include "view/view_texts.h"
@@ -49,6 +50,10 @@ bool InstructionLines(const GameState& s) {
       StartsWith(s.StatusLine2, kFirstLettersHead)) {
     return true;
   }
+  // A level or the strict dictionary switched: the view's controls show it.
+  if (s.StatusLine3 == kOpponentKeyLine || first == kStrictOnLine1 || first == kStrictOffLine1) {
+    return true;
+  }
   return first == kBlankLine && (s.StatusLine2 == kComputerThinking ||
                                  s.StatusLine2 == kCheckingWord || s.StatusLine2 == kPleaseWait);
 }
@@ -88,9 +93,10 @@ std::string GameMessage(const GameState& s) {
     if (s.StatusLine2 == kNotInDictionary) verdict = t::kNotInDictionary;
     if (s.StatusLine2 == kOwnWordAdded) verdict = t::kAdded;
     if (s.StatusLine2 == kOwnWordNotAdded) verdict = t::kNotAdded;
+    if (s.StatusLine2 == kStrictRefused) verdict = t::kStrictRefusedText;
     if (verdict.empty()) break;
-    const std::string_view sentence_head =
-        s.StatusLine2 == kNotInDictionary ? t::kWordUnknownHead : t::kWordHeadText;
+    const bool unknown = s.StatusLine2 == kNotInDictionary || s.StatusLine2 == kStrictRefused;
+    const std::string_view sentence_head = unknown ? t::kWordUnknownHead : t::kWordHeadText;
     return std::string(sentence_head) + word + std::string(verdict);
   }
   // Anything else is said as the lines say it: nothing is lost.
@@ -261,7 +267,13 @@ PlayerView SeePlayerView(const GameState& s, const ViewContext& context) {
   }
   v.can_play_hint = idle && v.hints_shown && !v.hints.empty() && v.phase == ViewPhase::Placing;
 
-  v.level = s.LevelText;
+  v.levels = {{LevelTextOf(5), std::string(t::kClassicFive)},
+              {LevelTextOf(4), std::string(t::kClassicFour)},
+              {std::string(OpponentName(OpponentLevel::kBeginner)), std::string(t::kBeginner)},
+              {std::string(OpponentName(OpponentLevel::kStrong)), std::string(t::kStrong)},
+              {std::string(OpponentName(OpponentLevel::kMaster)), std::string(t::kMaster)}};
+  v.level = s.Opponent == kDefaultOpponent ? s.LevelText : std::string(OpponentName(s.Opponent));
+  v.strict = s.StrictDictionary;
   v.sound = s.SoundOn;
   v.message = GameMessage(s);
   v.last_move = LastMove(s);

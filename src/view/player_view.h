@@ -107,7 +107,16 @@ struct PlayerView {
   std::size_t hint_selected = 0;
   bool can_play_hint = false;
 
+  // Who plays against the player: the choices, each with its name for the
+  // view, and which one plays now ("5" and "4" the game's own computer at
+  // its longest word, else a level's name).
+  struct LevelChoice {
+    std::string id;
+    std::string label;
+  };
+  std::vector<LevelChoice> levels;
   std::string level;
+  bool strict = false;
   bool sound = false;
 };
 

@@ -11,6 +11,7 @@
 #include "screen/move_hint_column.h"
 #include "state/cell_path.h"
 #include "state/letter_table.h"
+#include "state/level.h"
 #include "state/move_rules.h"
 #include "view/player_view.h"
 #include "view/view_texts.h"
@@ -20,7 +21,7 @@ namespace {
 
 namespace t = view_texts;
 
-constexpr std::array<std::pair<std::string_view, ViewCommand>, 16> kNames = {{
+constexpr std::array<std::pair<std::string_view, ViewCommand>, 17> kNames = {{
     {"accept-start", ViewCommand::AcceptStart},
     {"cell", ViewCommand::Cell},
     {"letter", ViewCommand::Letter},
@@ -34,6 +35,7 @@ constexpr std::array<std::pair<std::string_view, ViewCommand>, 16> kNames = {{
     {"play-hint", ViewCommand::PlayHint},
     {"two-players", ViewCommand::TwoPlayers},
     {"level", ViewCommand::Level},
+    {"strict", ViewCommand::Strict},
     {"sound", ViewCommand::Sound},
     {"add-word", ViewCommand::AddWord},
     {"view", ViewCommand::View},
@@ -125,6 +127,18 @@ std::string PlayHint(GameState& s, Platform& p) {
   return Submit(s, p);
 }
 
+// A choice of who plays, by the keys' own routines: ^Level steps the game's
+// computer between its lengths (and brings it back from another level).
+void ChooseLevel(GameState& s, Platform& p, const std::string& id) {
+  if (const std::optional<OpponentLevel> opponent = ParseOpponent(id)) {
+    if (*opponent != kDefaultOpponent) return SetOpponent(s, p, *opponent);
+  }
+  const std::optional<int> length = ParseLevel(id);
+  if (!length && id != OpponentName(kDefaultOpponent)) return;
+  if (s.Opponent != kDefaultOpponent) ToggleLevel(s, p.canvas);
+  if (length && LevelNumber(s) != *length) ToggleLevel(s, p.canvas);
+}
+
 void SwitchView(GameState& s, Platform& p, const std::string& name) {
   const bool touch = name == "touch";
   if (touch == s.TouchView) return;
@@ -183,7 +197,8 @@ std::string RunViewCommand(GameState& s, Platform& p, const ViewRequest& request
       return {};
     case ViewCommand::PlayHint: return PlayHint(s, p);
     case ViewCommand::TwoPlayers: FormKeyPress(s, p, kCtrlD); return {};
-    case ViewCommand::Level: FormKeyPress(s, p, kCtrlL); return {};
+    case ViewCommand::Level: ChooseLevel(s, p, request.text); return {};
+    case ViewCommand::Strict: ToggleStrictDictionary(s, p); return {};
     case ViewCommand::Sound: FormKeyPress(s, p, kCtrlS); return {};
     case ViewCommand::AddWord: FormKeyPress(s, p, kCtrlA); return {};
     case ViewCommand::View: return {};

@@ -25,7 +25,8 @@ enum class ViewCommand {
   SelectHint,   // row: the index of the move
   PlayHint,     // the selected move, entered for the player
   TwoPlayers,
-  Level,
+  Level,        // text: a level's choice as the view names it ("5", "master")
+  Strict,       // the strict dictionary on or off
   Sound,
   AddWord,      // the word the judge found in no list, to the own words
   View,         // text "touch" or "classic": which view the player sees

@@ -153,7 +153,17 @@ std::string PlayerViewJson(const PlayerView& v) {
     AppendAbilities(o.Key("can"), v);
     o.Text("addableWord", v.addable_word);
     AppendHints(o.Key("hints"), v);
+    std::string& levels = o.Key("levels");
+    levels += '[';
+    for (std::size_t i = 0; i < v.levels.size(); ++i) {
+      if (i > 0) levels += ',';
+      ObjectWriter choice(levels);
+      choice.Text("id", v.levels[i].id);
+      choice.Text("label", v.levels[i].label);
+    }
+    levels += ']';
     o.Text("level", v.level);
+    o.Flag("strict", v.strict);
     o.Flag("sound", v.sound);
   }
   return out;

@@ -46,6 +46,15 @@ inline constexpr std::string_view kNotAdded = " не добавлено: сло�
 inline constexpr std::string_view kNoMove = "Компьютер: у меня нет хода.";
 inline constexpr std::string_view kGameOver = "Конец игры. ";
 
+// Who may play against the player.
+inline constexpr std::string_view kClassicFive = "Компьютер игры: до 5 букв";
+inline constexpr std::string_view kClassicFour = "Компьютер игры: до 4 букв";
+inline constexpr std::string_view kBeginner = "Новичок: короткие частые слова";
+inline constexpr std::string_view kStrong = "Сильный: самое длинное слово";
+inline constexpr std::string_view kMaster = "Мастер: смотрит на ход вперёд";
+inline constexpr std::string_view kStrictRefusedText =
+    " нет в словаре, а словарь строгий: слово не засчитано.";
+
 // Why a command did nothing.
 inline constexpr std::string_view kNeedFiveLetters = "Нужно слово из пяти букв";
 inline constexpr std::string_view kCellFirst = "Сначала выберите пустую клетку рядом с буквами";

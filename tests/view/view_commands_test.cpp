@@ -167,6 +167,34 @@ TEST_F(ViewCommandsTest, AfterAPassTheNextLetterAndTheNextHintArePlayed) {
   EXPECT_EQ(State().PlayerWords.Used(), 1u);
 }
 
+TEST_F(ViewCommandsTest, ALevelIsChosenByItsNameAndTheStrictDictionaryToggled) {
+  Start();
+  EXPECT_EQ(View().level, "5");
+  ASSERT_EQ(View().levels.size(), 5u);
+  Command("level", 0, 0, "4");
+  EXPECT_EQ(View().level, "4");
+  EXPECT_EQ(View().message, "");
+
+  // Without the marks of the playable words the master cannot play, and
+  // says why.
+  State().MarksFile.Assign("VORTAD.PLAY");
+  Command("level", 0, 0, "master");
+  EXPECT_EQ(View().level, "4");
+  EXPECT_NE(View().message.find("Уровень не может играть"), std::string::npos) << View().message;
+  testing::WriteDictionary(dir.Path() / "VORTAD.PLAY", Words());
+  Command("level", 0, 0, "master");
+  EXPECT_EQ(View().level, "master");
+  Command("level", 0, 0, "5");
+  EXPECT_EQ(View().level, "5");
+  Command("level", 0, 0, "nobody");
+  EXPECT_EQ(View().level, "5");
+
+  EXPECT_FALSE(View().strict);
+  Command("strict");
+  EXPECT_TRUE(View().strict);
+  EXPECT_EQ(View().message, "");
+}
+
 TEST_F(ViewCommandsTest, PausesAreCutShortInTheTouchViewAlone) {
   Start();
   hp.canvas.ClearOps();

@@ -25,6 +25,7 @@ export function createTouchView(root, send, switchView) {
   const startForm = $('[data-part="start"]');
   const actions = $('[data-part="actions"]');
   const overPanel = $('[data-part="over"]');
+  const keyboard = $(".keyboard");
   const menu = $("#touch-menu");
   const news = $(".news");
   const prompt = $(".prompt");
@@ -117,6 +118,7 @@ export function createTouchView(root, send, switchView) {
       closeMenu();
       return switchView();
     }
+    if (name === "level") return;  // a choice, sent when it changes
     if (menu.contains(control) && name === "new-game") closeMenu();
     act(name);
   });
@@ -132,6 +134,19 @@ export function createTouchView(root, send, switchView) {
     const move = e.target.closest("[data-hint]");
     if (move) act("hint", Number(move.dataset.hint));
   });
+
+  const levelChoice = $('[data-action="level"]');
+  levelChoice.addEventListener("change", () => act("level", 0, 0, levelChoice.value));
+  let levelsKey = "";
+
+  function drawLevels(v) {
+    const key = JSON.stringify(v.levels);
+    if (key !== levelsKey) {
+      levelsKey = key;
+      levelChoice.replaceChildren(...v.levels.map((level) => new Option(level.label, level.id)));
+    }
+    if (levelChoice.value !== v.level) levelChoice.value = v.level;
+  }
 
   function openMenu() {
     if (typeof menu.showModal === "function") menu.showModal();
@@ -306,8 +321,9 @@ export function createTouchView(root, send, switchView) {
   function drawHints(v) {
     const hints = v.hints;
     $('[data-action="hints"]').setAttribute("aria-pressed", String(hints.shown));
-    hintsPanel.hidden = !hints.shown;
-    if (!hints.shown) return;
+    // A finished game has no moves to show.
+    hintsPanel.hidden = !hints.shown || v.phase === "over";
+    if (hintsPanel.hidden) return;
     setText($(".hints-count"), hints.countText);
     movesList.dataset.moves = String(hints.moves.length);
     const key = hints.moves.map((m) => m.word + m.path.join(";")).join("|");
@@ -344,6 +360,7 @@ export function createTouchView(root, send, switchView) {
     startForm.hidden = v.phase !== "start";
     actions.hidden = v.phase === "start" || v.phase === "over";
     overPanel.hidden = v.phase !== "over";
+    keyboard.hidden = v.phase === "over";
     enable($('[data-action="accept-start"]'), idle);
     enable($('[data-action="submit"]'), idle && v.can.submit);
     enable($('[data-action="withdraw"]'), idle && v.can.withdraw);
@@ -354,12 +371,13 @@ export function createTouchView(root, send, switchView) {
     for (const key of keys.querySelectorAll("button")) {
       enable(key, typing && (key.dataset.letter !== undefined || v.phase === "start"));
     }
-    for (const name of ["hints", "new-game", "level", "two-players", "sound", "menu"]) {
+    for (const name of ["hints", "new-game", "level", "strict", "two-players", "sound", "menu"]) {
       for (const control of root.querySelectorAll('[data-action="' + name + '"]')) {
         enable(control, idle || name === "menu");
       }
     }
-    setText($('[data-action="level"]'), "Слова компьютера: до " + v.level + " букв");
+    drawLevels(v);
+    $('[data-action="strict"]').setAttribute("aria-pressed", String(v.strict));
     $('[data-action="two-players"]').setAttribute("aria-pressed", String(v.twoPlayers));
     $('[data-action="sound"]').setAttribute("aria-pressed", String(v.sound));
     own.hidden = !v.addableWord || !idle;
