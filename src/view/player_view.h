@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "state/game_link.h"
 #include "state/game_state.h"
 
 namespace vorta {
@@ -52,6 +53,9 @@ struct ViewContext {
   bool busy = false;
   // Why the view's last command did nothing, if it did nothing.
   std::string notice;
+  // Why the game kept from the last time could not be taken up (UTF-8), if
+  // it could not.
+  std::string kept_refusal;
 };
 
 struct PlayerView {
@@ -118,6 +122,10 @@ struct PlayerView {
   std::string level;
   bool strict = false;
   bool sound = false;
+
+  // The game as a link carries it, to share; none before the start word.
+  std::optional<GameLink> link;
+  std::string kept_refusal;
 };
 
 PlayerView SeePlayerView(const GameState& s, const ViewContext& context);
