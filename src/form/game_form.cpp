@@ -63,6 +63,7 @@ void GameForm::OnViewCommand(std::string_view name, int row, int col, std::strin
   const ViewRequest request{*command, cell ? row + 1 : row, cell ? col + 1 : col,
                             Utf8ToCp1251(text)};
   view_notice_ = RunViewCommand(state_, platform_, request);
+  if (*command == ViewCommand::OpenPosition) ++positions_opened_;
   KeepGame();
 }
 
@@ -79,7 +80,8 @@ void GameForm::ResumeKept() {
 }
 
 std::string GameForm::ViewJson(bool busy) const {
-  const ViewContext context{platform_.edit.Visible(), busy, view_notice_, kept_refusal_};
+  const ViewContext context{platform_.edit.Visible(), busy, view_notice_, kept_refusal_,
+                            positions_opened_};
   return PlayerViewJson(SeePlayerView(state_, context));
 }
 

@@ -67,6 +67,7 @@ class GameForm : public WindowEvents {
   // trusted is left where it is kept, and why is said in the view.
   void ResumeKept();
   std::string kept_refusal_;
+  int positions_opened_ = 0;
 };
 
 }  // namespace vorta

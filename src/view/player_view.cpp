@@ -277,6 +277,7 @@ PlayerView SeePlayerView(const GameState& s, const ViewContext& context) {
   v.sound = s.SoundOn;
   if (v.phase != ViewPhase::StartWord) v.link = LinkOfGame(s);
   v.kept_refusal = context.kept_refusal;
+  v.positions_opened = context.positions_opened;
   v.message = GameMessage(s);
   v.last_move = LastMove(s);
   v.prompt = Prompt(s, v);

@@ -56,6 +56,9 @@ struct ViewContext {
   // Why the game kept from the last time could not be taken up (UTF-8), if
   // it could not.
   std::string kept_refusal;
+  // How many positions from outside the view has asked to open: a view that
+  // waits for one knows its answer has come.
+  int positions_opened = 0;
 };
 
 struct PlayerView {
@@ -126,6 +129,7 @@ struct PlayerView {
   // The game as a link carries it, to share; none before the start word.
   std::optional<GameLink> link;
   std::string kept_refusal;
+  int positions_opened = 0;
 };
 
 PlayerView SeePlayerView(const GameState& s, const ViewContext& context);

@@ -176,6 +176,7 @@ std::string PlayerViewJson(const PlayerView& v) {
       link += "null";
     }
     o.Text("keptRefused", v.kept_refusal);
+    o.Number("positionsOpened", v.positions_opened);
   }
   return out;
 }
