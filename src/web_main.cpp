@@ -66,6 +66,9 @@ int main() {
     own_words_seen = own_words.Version();
     vorta::web_storage::OwnWordsWritten();
   });
+  // The game is kept in the browser after every change, whole.
+  form.KeepGameWith([](const std::string& text) { vorta::web_storage::KeepGame(text); },
+                    vorta::web_storage::KeptGame());
   window.SetViewSource([&form](bool busy) { return form.ViewJson(busy); });
   window.SetEvents(form);
 

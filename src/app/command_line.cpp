@@ -213,6 +213,8 @@ std::string GameUsage() {
          "on is said on standard error; one that cannot be read is said, set aside\n"
          "as game.txt.bad, and a new game starts.\n"
          "\n"
+         "\n" + std::string(kGameLinkHelp) +
+         "\n"
          "Keys besides the game's own (see vorta(6)):\n"
          "  F3                     while the start word is typed: take up the kept game\n"
          "  Ctrl+F                 the hint column: the computer's hints, or every\n"

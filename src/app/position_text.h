@@ -12,6 +12,17 @@ namespace vorta {
 // --position BOARD, each with --start and --played): UTF-8 in, checked, and
 // Windows-1251 out.
 
+// How the web page's address carries a game, for both programs' help: the
+// same position in the same text, so that a board opened here opens there.
+inline constexpr const char* kGameLinkHelp =
+    "The web page opens a position, or a whole game, from its address:\n"
+    "  #board=B&start=S&played=W1,W2,...&cells=C1,C2,...\n"
+    "B, S and the words written as BOARD, --start and --played here (UTF-8,\n"
+    "percent-encoded in the address), the words in the order played, the first by\n"
+    "the side that moved first, a pass as an empty word; cells, if given, the row\n"
+    "and column of each word's new letter as two digits (23), so that the last\n"
+    "move taken back is the very one played. It is checked as here.\n";
+
 inline constexpr int kBoardCells = 25;
 inline constexpr int kStartCells = 5;
 inline constexpr int kMaxPlayedWords = 20;

@@ -54,6 +54,8 @@ void GameForm::OnEdit1KeyDown(int virtual_key) {
 
 void GameForm::OnViewCommand(std::string_view name, int row, int col, std::string_view text) {
   view_notice_.clear();
+  // The touch view takes up the kept game as it opens.
+  if (name == "resume") return ResumeKept();
   const std::optional<ViewCommand> command = ViewCommandNamed(name);
   if (!command) return;
   // The view counts cells from 1; the board has a border row and column.
@@ -61,11 +63,25 @@ void GameForm::OnViewCommand(std::string_view name, int row, int col, std::strin
   const ViewRequest request{*command, cell ? row + 1 : row, cell ? col + 1 : col,
                             Utf8ToCp1251(text)};
   view_notice_ = RunViewCommand(state_, platform_, request);
+  if (*command == ViewCommand::OpenPosition) ++positions_opened_;
   KeepGame();
 }
 
+void GameForm::ResumeKept() {
+  kept_refusal_.clear();
+  if (kept_.empty() || !platform_.edit.Visible()) return;
+  KeptGame game;
+  if (std::string fault = ReadKeptGame(kept_, game); !fault.empty()) {
+    kept_refusal_ = fault;
+    return;
+  }
+  // A finished game stays kept as finished: a new one starts.
+  if (vorta::ResumeGame(state_, platform_, game).empty()) KeepGame();
+}
+
 std::string GameForm::ViewJson(bool busy) const {
-  const ViewContext context{platform_.edit.Visible(), busy, view_notice_};
+  const ViewContext context{platform_.edit.Visible(), busy, view_notice_, kept_refusal_,
+                            positions_opened_};
   return PlayerViewJson(SeePlayerView(state_, context));
 }
 

@@ -63,6 +63,11 @@ class GameForm : public WindowEvents {
 
   // F3 while the start word is typed: the kept game resumed.
   bool ResumeKeptOnKey(int virtual_key);
+  // The kept game taken up, unless it is finished; one that cannot be
+  // trusted is left where it is kept, and why is said in the view.
+  void ResumeKept();
+  std::string kept_refusal_;
+  int positions_opened_ = 0;
 };
 
 }  // namespace vorta

@@ -87,12 +87,16 @@ std::string OpenPosition(GameState& s, Platform& p, std::string_view cells,
   return {};
 }
 
-std::string ResumeGame(GameState& s, Platform& p, const KeptGame& game) {
-  if (game.over) return "its game is over";
+void OpenGame(GameState& s, Platform& p, const KeptGame& game) {
   p.edit.Hide();
   PutKeptGame(s, game);
   s.InputEnabled = true;
   ShowOpenedGame(s, p);
+}
+
+std::string ResumeGame(GameState& s, Platform& p, const KeptGame& game) {
+  if (game.over) return "its game is over";
+  OpenGame(s, p, game);
   return {};
 }
 

@@ -21,6 +21,11 @@ namespace vorta {
 std::string OpenPosition(GameState& s, Platform& p, std::string_view cells,
                          const std::string& start_word, const std::vector<std::string>& played);
 
+// Opens a game where it stands, finished or not (a link's): the board, both
+// lists, the moves to take back, the level, the mode and the side to move,
+// with the screen drawn anew.
+void OpenGame(GameState& s, Platform& p, const KeptGame& game);
+
 // Resumes a kept game where it stood (its text read and checked by
 // ReadKeptGame): the board, both lists, the moves to take back, the level,
 // the mode and the side to move, with the screen drawn anew. A finished

@@ -113,16 +113,22 @@ class OrderSearch {
   bool Run() { return Place(0, 0); }
   // The first word no order could place.
   std::size_t Stuck() const { return deepest_; }
+  // After a run that found an order: the cell each word put its letter in.
+  const std::vector<int>& Cells() const { return placed_; }
 
  private:
   bool Place(std::size_t i, CellSet taken) {
-    if (i == words_.size()) return true;
+    if (i == words_.size()) {
+      placed_.assign(words_.size(), kUnknownCell);
+      return true;
+    }
     if (i > deepest_) deepest_ = i;
     if (failed_.contains(taken)) return false;
     const Tracer tracer(cells_, words_[i]);
     for (CellSet rest = candidates_[i] & ~taken; rest != 0; rest &= rest - 1) {
       const int cell = std::countr_zero(rest);
       if (tracer.Traces(start_ | taken | Bit(cell), cell) && Place(i + 1, taken | Bit(cell))) {
+        placed_[i] = cell;
         return true;
       }
     }
@@ -136,6 +142,7 @@ class OrderSearch {
   std::vector<CellSet> candidates_;
   std::unordered_set<CellSet> failed_;
   std::size_t deepest_ = 0;
+  std::vector<int> placed_;
 };
 
 // The start word and the middle row: which cells it holds, or why not.
@@ -239,7 +246,7 @@ std::string StartWordOrMiddleRow(std::string_view cells, std::string_view start_
 
 std::string WhyUnreachable(std::string_view cells, std::string_view start_word,
                            const std::vector<std::string>& played,
-                           const std::vector<int>& letter_cells) {
+                           const std::vector<int>& letter_cells, std::vector<int>* found_cells) {
   if (cells.size() != kPositionCells) {
     return "the board has " + Counted(cells.size(), "cell", "cells") + ", expected 25";
   }
@@ -267,7 +274,10 @@ std::string WhyUnreachable(std::string_view cells, std::string_view start_word,
     return fault;
   }
   OrderSearch search(cells, played, start_cells, std::move(candidates));
-  if (search.Run()) return {};
+  if (search.Run()) {
+    if (found_cells != nullptr) *found_cells = search.Cells();
+    return {};
+  }
   const std::size_t stuck = search.Stuck();
   return "no order of play reaches the board: word " + std::to_string(stuck + 1) + ", " +
          Utf8(played[stuck]) +

@@ -32,8 +32,11 @@ std::string StartWordOrMiddleRow(std::string_view cells, std::string_view start_
 // order played, Windows-1251. `letter_cells`, empty or one per word: the
 // cell each word put its letter in, or kUnknownCell where that is not known.
 // Passes add no letter and no word, so they need no place here.
+// `found_cells`, when given, gets for a reachable position the cell each
+// word put its letter in, by one order of play that reaches it.
 std::string WhyUnreachable(std::string_view cells, std::string_view start_word,
                            const std::vector<std::string>& played,
-                           const std::vector<int>& letter_cells = {});
+                           const std::vector<int>& letter_cells = {},
+                           std::vector<int>* found_cells = nullptr);
 
 }  // namespace vorta

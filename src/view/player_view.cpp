@@ -275,6 +275,9 @@ PlayerView SeePlayerView(const GameState& s, const ViewContext& context) {
   v.level = s.Opponent == kDefaultOpponent ? s.LevelText : std::string(OpponentName(s.Opponent));
   v.strict = s.StrictDictionary;
   v.sound = s.SoundOn;
+  if (v.phase != ViewPhase::StartWord) v.link = LinkOfGame(s);
+  v.kept_refusal = context.kept_refusal;
+  v.positions_opened = context.positions_opened;
   v.message = GameMessage(s);
   v.last_move = LastMove(s);
   v.prompt = Prompt(s, v);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "state/game_link.h"
 #include "state/game_state.h"
 
 namespace vorta {
@@ -52,6 +53,12 @@ struct ViewContext {
   bool busy = false;
   // Why the view's last command did nothing, if it did nothing.
   std::string notice;
+  // Why the game kept from the last time could not be taken up (UTF-8), if
+  // it could not.
+  std::string kept_refusal;
+  // How many positions from outside the view has asked to open: a view that
+  // waits for one knows its answer has come.
+  int positions_opened = 0;
 };
 
 struct PlayerView {
@@ -118,6 +125,11 @@ struct PlayerView {
   std::string level;
   bool strict = false;
   bool sound = false;
+
+  // The game as a link carries it, to share; none before the start word.
+  std::optional<GameLink> link;
+  std::string kept_refusal;
+  int positions_opened = 0;
 };
 
 PlayerView SeePlayerView(const GameState& s, const ViewContext& context);

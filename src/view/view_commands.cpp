@@ -1,18 +1,26 @@
 #include "view/view_commands.h"
 
 #include <array>
+#include <optional>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "game/new_game.h"
+#include "game/position.h"
 #include "input/commands.h"
 #include "input/keyboard.h"
+#include "platform/cp1251.h"
 #include "platform/key_codes.h"
 #include "screen/board_view.h"
 #include "screen/move_hint_column.h"
 #include "state/cell_path.h"
+#include "state/game_link.h"
 #include "state/letter_table.h"
 #include "state/level.h"
 #include "state/move_rules.h"
+#include "state/position_format.h"
+#include "state/reachable_position.h"
 #include "view/player_view.h"
 #include "view/view_texts.h"
 
@@ -21,7 +29,7 @@ namespace {
 
 namespace t = view_texts;
 
-constexpr std::array<std::pair<std::string_view, ViewCommand>, 17> kNames = {{
+constexpr std::array<std::pair<std::string_view, ViewCommand>, 18> kNames = {{
     {"accept-start", ViewCommand::AcceptStart},
     {"cell", ViewCommand::Cell},
     {"letter", ViewCommand::Letter},
@@ -39,6 +47,7 @@ constexpr std::array<std::pair<std::string_view, ViewCommand>, 17> kNames = {{
     {"sound", ViewCommand::Sound},
     {"add-word", ViewCommand::AddWord},
     {"view", ViewCommand::View},
+    {"open-position", ViewCommand::OpenPosition},
 }};
 
 constexpr std::size_t kStartWordLetters = 5;
@@ -139,6 +148,55 @@ void ChooseLevel(GameState& s, Platform& p, const std::string& id) {
   if (length && LevelNumber(s) != *length) ToggleLevel(s, p.canvas);
 }
 
+std::vector<std::string> Split(std::string_view text, char separator) {
+  std::vector<std::string> parts;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find(separator, start);
+    parts.emplace_back(text.substr(start, end - start));
+    if (end == std::string_view::npos) return parts;
+    start = end + 1;
+  }
+}
+
+// The board editor's position when its words are not known: opened as it
+// stands, for its moves, with no order of play to check it by.
+std::string OpenAsItStands(GameState& s, Platform& p, const GameLink& link) {
+  std::string error;
+  const std::optional<std::string> cells = ReadCells(link.board, "board", kBoardCellRules, error);
+  if (!cells) return error;
+  std::optional<std::string> start = std::string();
+  if (!link.start.empty()) start = ReadCells(link.start, "start", kStartCellRules, error);
+  if (!start) return error;
+  std::vector<std::string> words;
+  for (const std::string& played : link.played) {
+    if (played.empty()) continue;
+    const std::optional<std::string> word = ReadCells(played, "played", kWordCellRules, error);
+    if (!word) return error;
+    words.push_back(*word);
+  }
+  return OpenPosition(s, p, *cells, StartWordOrMiddleRow(*cells, *start), words);
+}
+
+// A position from outside (a link, the board editor) opened as the game:
+// checked as a game reaches it and played again from the start word, so
+// that every move can be taken back; or, asked so, as it stands.
+std::string OpenGivenPosition(GameState& s, Platform& p, const std::string& cp1251) {
+  const std::vector<std::string> lines = Split(Cp1251ToUtf8(cp1251), '\n');
+  GameLink link;
+  link.board = lines.empty() ? std::string() : lines[0];
+  if (lines.size() > 1) link.start = lines[1];
+  if (lines.size() > 2 && !lines[2].empty()) link.played = Split(lines[2], ',');
+  if (lines.size() > 3 && !lines[3].empty()) {
+    std::string why;
+    if (!ReadLinkCells(lines[3], link.letter_cells, why)) return why;
+  }
+  if (lines.size() > 4 && lines[4] == "any") return OpenAsItStands(s, p, link);
+  KeptGame game;
+  if (std::string fault = GameOfLink(link, game); !fault.empty()) return fault;
+  OpenGame(s, p, game);
+  return {};
+}
+
 void SwitchView(GameState& s, Platform& p, const std::string& name) {
   const bool touch = name == "touch";
   if (touch == s.TouchView) return;
@@ -171,6 +229,8 @@ std::string RunViewCommand(GameState& s, Platform& p, const ViewRequest& request
     SwitchView(s, p, request.text);
     return {};
   }
+  // A new game may be opened while the start word is typed, as at any time.
+  if (request.command == ViewCommand::OpenPosition) return OpenGivenPosition(s, p, request.text);
   if (!s.InputEnabled) return {};
   switch (request.command) {
     case ViewCommand::AcceptStart: return AcceptStart(s, p, request.text);
@@ -201,7 +261,8 @@ std::string RunViewCommand(GameState& s, Platform& p, const ViewRequest& request
     case ViewCommand::Strict: ToggleStrictDictionary(s, p); return {};
     case ViewCommand::Sound: FormKeyPress(s, p, kCtrlS); return {};
     case ViewCommand::AddWord: FormKeyPress(s, p, kCtrlA); return {};
-    case ViewCommand::View: return {};
+    case ViewCommand::View:
+    case ViewCommand::OpenPosition: return {};
   }
   return {};
 }

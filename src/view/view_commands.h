@@ -30,6 +30,11 @@ enum class ViewCommand {
   Sound,
   AddWord,      // the word the judge found in no list, to the own words
   View,         // text "touch" or "classic": which view the player sees
+  // text: a position as a link carries it, one item a line: its board, start
+  // word, the words played in order separated by commas (a pass an empty
+  // one) and the cells of their letters as LinkCellsText writes them; a
+  // fifth line "any" opens it as it stands, unchecked.
+  OpenPosition,
 };
 
 struct ViewRequest {

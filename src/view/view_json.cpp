@@ -165,6 +165,18 @@ std::string PlayerViewJson(const PlayerView& v) {
     o.Text("level", v.level);
     o.Flag("strict", v.strict);
     o.Flag("sound", v.sound);
+    std::string& link = o.Key("link");
+    if (v.link) {
+      ObjectWriter l(link);
+      l.Text("board", v.link->board);
+      l.Text("start", v.link->start);
+      AppendTexts(l.Key("played"), v.link->played);
+      l.Text("cells", LinkCellsText(v.link->letter_cells));
+    } else {
+      link += "null";
+    }
+    o.Text("keptRefused", v.kept_refusal);
+    o.Number("positionsOpened", v.positions_opened);
   }
   return out;
 }

@@ -195,6 +195,47 @@ TEST_F(ViewCommandsTest, ALevelIsChosenByItsNameAndTheStrictDictionaryToggled) {
   EXPECT_EQ(View().message, "");
 }
 
+TEST_F(ViewCommandsTest, APositionFromOutsideOpensAsAGameOfTwoOrSaysWhyNot) {
+  // A link of a word played: two players, the second to move, the word there
+  // to take back.
+  Command("open-position", 0, 0, "...../.К.../БАЛДА/...../.....\n\nБАК\n22");
+  PlayerView v = View();
+  ASSERT_EQ(v.phase, ViewPhase::Placing) << v.notice;
+  EXPECT_TRUE(v.two_players);
+  EXPECT_EQ(v.side_to_move, SecondSide);
+  EXPECT_EQ(v.sides[0].words, std::vector<std::string>{"БАК"});
+  ASSERT_TRUE(v.link);
+  EXPECT_EQ(v.link->played, std::vector<std::string>{"БАК"});
+  Command("take-back");
+  EXPECT_EQ(View().rows[1], "     ");
+
+  // One no game reaches is said, and the game stays as it was.
+  const std::string before = form.ViewJson(false);
+  Command("open-position", 0, 0, "...../.Ж.../БАЛДА/...../.....\n\nБАК");
+  EXPECT_NE(NoticeIn(form.ViewJson(false)).find("БАК"), std::string::npos);
+  EXPECT_EQ(View().rows[1], "     ");
+
+  // The board editor's board without its words: as it stands.
+  Command("open-position", 0, 0, "...../.К.../БАЛДА/....Р/.....\n\n\n\nany");
+  EXPECT_EQ(View().rows[3], "    Р") << NoticeIn(form.ViewJson(false));
+}
+
+TEST_F(ViewCommandsTest, TheKeptGameIsTakenUpOrSaidToBeUnreadable) {
+  const std::string kept =
+      "vorta-game 1\nboard ...../.К.../БАЛДА/...../.....\nstart БАЛДА\nlevel 5\n"
+      "players two\nto-move second\nover no\ntake-back allowed\nmove first БАК 2 2\nend\n";
+  form.KeepGameWith([](const std::string&) {}, "garbage");
+  Command("resume");
+  EXPECT_NE(form.ViewJson(false).find("\"keptRefused\":\"it is not a game kept"), std::string::npos)
+      << form.ViewJson(false);
+  EXPECT_EQ(View().phase, ViewPhase::StartWord);
+
+  form.KeepGameWith([](const std::string&) {}, kept);
+  Command("resume");
+  EXPECT_EQ(View().sides[0].words, std::vector<std::string>{"БАК"});
+  EXPECT_NE(form.ViewJson(false).find("\"keptRefused\":\"\""), std::string::npos);
+}
+
 TEST_F(ViewCommandsTest, PausesAreCutShortInTheTouchViewAlone) {
   Start();
   hp.canvas.ClearOps();

@@ -45,7 +45,7 @@ class ViewFixture : public ::testing::Test {
   }
 
   PlayerView View() const {
-    return SeePlayerView(form.State(), {hp.edit.Visible(), hp.canvas.Busy(), {}});
+    return SeePlayerView(form.State(), {hp.edit.Visible(), hp.canvas.Busy(), {}, {}, 0});
   }
   GameState& State() { return form.State(); }
 

@@ -118,6 +118,9 @@ class TouchTest(PageTest):
 
     # ---- The page.
     def open_touch(self, query=""):
+        # A new game: the page would take up the game kept from before.
+        if self.driver.current_url.startswith(self.server.url):
+            self.js("localStorage.removeItem('vorta.game')")
         self.driver.get(self.server.url + query)
         self.wait_for(lambda: self.js("return !!window.vortaTest && vortaTest.started() &&"
                                       " vortaTest.view() === 'touch' && !!vortaTest.touchSnapshot()"

@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
   using namespace vorta::hints;
   const ParseResult parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (parsed.options.help) {
-    std::cout << kUsage;
+    std::cout << Usage();
     return 0;
   }
   if (parsed.options.version) {

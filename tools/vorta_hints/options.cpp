@@ -92,7 +92,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   return result;
 }
 
-const char* const kUsage =
+std::string Usage() {
+  return
     "usage: vorta-hints [OPTION]... BOARD\n"
     "       vorta-hints --moves [--text] [OPTION]... BOARD\n"
     "       vorta-hints --choose LEVEL [OPTION]... BOARD\n"
@@ -156,7 +157,9 @@ const char* const kUsage =
     "  3  no word list could be read (missing, unreadable, empty, a folder,\n"
     "     or no line of capitals А..Я in Windows-1251), or --choose names a\n"
     "     level that needs marks and they cannot be read\n"
+    "\n" + std::string(kGameLinkHelp) +
     "\n"
     "See vorta-hints(1) and vorta(6).\n";
+}
 
 }  // namespace vorta::hints

@@ -47,6 +47,6 @@ inline constexpr int kExitUsage = 2;
 inline constexpr int kExitNoWordList = 3;
 
 // The text of --help, ending in a newline.
-extern const char* const kUsage;
+std::string Usage();
 
 }  // namespace vorta::hints

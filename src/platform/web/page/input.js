@@ -15,11 +15,11 @@ function modifierBits(bits, e) {
 }
 
 // The browser keeps what a player expects of it (reload, zoom, developer
-// tools, the system key's shortcuts, F1 and F3..F12); every other key is the
-// game's.
+// tools, the system key's shortcuts, F1 and F4..F12); every other key is the
+// game's, F3 too, which takes up the kept game.
 function browsersKey(e) {
   if (e.metaKey || e.altKey) return true;
-  if (/^F([13-9]|1[0-2])$/.test(e.key)) return true;
+  if (/^F([14-9]|1[0-2])$/.test(e.key)) return true;
   if (e.ctrlKey) {
     if (e.shiftKey) return true;
     if (e.code === "KeyR" || /^(Digit|Numpad)/.test(e.code)) return true;
@@ -187,7 +187,7 @@ export function createInput() {
       }
       // Enter and Esc end in the game; Tab keeps the focus where it is, as
       // the edit box is the window's only control.
-      if (e.key === "Enter" || e.key === "Escape" || e.key === "Tab") e.preventDefault();
+      if (["Enter", "Escape", "Tab", "F3"].includes(e.key)) e.preventDefault();
       pushKey(kinds.editKey, e);
     });
     edit.addEventListener("beforeinput", (e) => {

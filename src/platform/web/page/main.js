@@ -13,7 +13,9 @@
 import createVorta from "./vorta.js";
 import { createClassicCanvas } from "./classic_canvas.js";
 import { createEditBox } from "./edit_box.js";
+import { createEditor } from "./editor.js";
 import { createInput } from "./input.js";
+import { linkAddress, positionText, readLink } from "./links.js";
 import { createSound } from "./sound.js";
 import { createStorage } from "./storage.js";
 import { installTestHooks } from "./test_hooks.js";
@@ -71,12 +73,88 @@ const sound = createSound(input.events.suspensions);
 const canvas = createClassicCanvas(elements);
 const typedAs = createTypedAs();
 const edit = createEditBox(elements.edit, typedAs);
-const storage = createStorage();
+const storage = createStorage((text) => say(text));
+const editor = createEditor(document.getElementById("touch-editor"), typedAs, openForAnalysis);
 const touch = createTouchView(
   elements.touch,
   (name, row, col, text) => input.events.pushCommand(name, row, col, text, true),
-  () => switchView("classic"));
+  {
+    switchView: () => switchView("classic"),
+    share: shareGame,
+    edit: (link) => editor.show(link),
+    editing: (element) => editor.contains(element),
+  });
 typedAs.follow(elements.touch.querySelector('[data-action="start-word"]'));
+
+// ---- Positions from outside: a link in the address, the board editor. The
+// program checks and opens them; the answer comes with the next snapshot
+// that counts one more position opened.
+let positionsAsked = 0;
+const answers = [];
+let lastSnapshot = null;
+
+function openPosition(text) {
+  return new Promise((resolve) => {
+    answers.push({ count: ++positionsAsked, resolve: resolve });
+    input.events.pushCommand("open-position", 0, 0, text, false);
+  });
+}
+
+// The editor's position opened, its moves shown.
+async function openForAnalysis(text) {
+  const why = await openPosition(text);
+  if (!why && lastSnapshot && !lastSnapshot.hints.shown) {
+    input.events.pushCommand("hints", 0, 0, "", false);
+  }
+  return why;
+}
+
+function answered(snapshot) {
+  while (answers.length > 0 && snapshot.positionsOpened >= answers[0].count) {
+    answers.shift().resolve(snapshot.notice);
+  }
+}
+
+// A link opens as the game; the address then loses it, so that a reload
+// takes up the game as it goes on, not the link again. A bad link says why
+// and leaves the kept game as it was.
+async function openLinkOfAddress() {
+  const link = readLink(location.hash);
+  if (!link) return false;
+  history.replaceState(null, "", location.pathname + location.search);
+  const why = await openPosition(positionText(link, false));
+  if (why) say("Ссылка не открыта: " + why);
+  return true;
+}
+
+// The game's link, shared where the browser can, else copied.
+async function shareGame(link) {
+  if (!link) {
+    say("Ссылки пока нет: сначала начните игру.");
+    return;
+  }
+  const url = linkAddress(link);
+  try {
+    if (navigator.share) {
+      await navigator.share({ title: "Ворта", text: "Ход за вами", url: url });
+      return;
+    }
+    await navigator.clipboard.writeText(url);
+    say("Ссылка на игру скопирована: " + url);
+  } catch (error) {
+    if (error && error.name === "AbortError") return;
+    say("Ссылка на игру: " + url);
+  }
+}
+
+// A kept game the program cannot read is put aside, once.
+let setAside = false;
+function keptGameRefused(reason) {
+  if (!reason || setAside) return;
+  setAside = true;
+  storage.setAsideKeptGame();
+  say("Сохранённая игра не читается (" + reason + "): она отложена, начата новая.");
+}
 input.events.onBusyChange((busy) => touch.setPageBusy(busy));
 
 function showView() {
@@ -104,12 +182,16 @@ function switchView(next) {
 
 installTestHooks({ canvas, input, sound, storage, touch, view: () => view });
 
-function dictionaryFailed(reason) {
-  const text = "Словарь VORTAD.TXT не загрузился (" + String(reason) +
-               "): без него компьютер не найдёт ни слова. Обновите страницу, когда будет связь.";
+// What the player must know now, in whichever view is shown.
+function say(text) {
   elements.notice.textContent = text;
   elements.notice.hidden = false;
   touch.alert(text);
+}
+
+function dictionaryFailed(reason) {
+  say("Словарь VORTAD.TXT не загрузился (" + String(reason) +
+      "): без него компьютер не найдёт ни слова. Обновите страницу, когда будет связь.");
 }
 
 // What the program calls (see src/platform/web/).
@@ -138,13 +220,20 @@ const page = {
   storage: storage,
   // A snapshot of the game for the touch view (src/view/ makes it).
   view(json) {
-    touch.render(JSON.parse(json));
+    lastSnapshot = JSON.parse(json);
+    touch.render(lastSnapshot);
+    answered(lastSnapshot);
+    keptGameRefused(lastSnapshot.keptRefused);
   },
-  started() {
+  async started() {
     input.start();
     document.body.classList.add("running");
     if (view === "touch") input.events.pushCommand("view", 0, 0, "touch", false);
     touch.setPageBusy(false);
+    // The touch view goes on with the kept game at once; the classic window
+    // offers it with F3 while the start word is typed, as on the desktop.
+    const linked = await openLinkOfAddress();
+    if (!linked && view === "touch") input.events.pushCommand("resume", 0, 0, "", false);
   },
   // The program has ended (Esc in the classic window): the page says so and
   // offers a new game.
@@ -161,6 +250,10 @@ const page = {
 };
 
 elements.again.addEventListener("click", () => location.reload());
+window.addEventListener("hashchange", openLinkOfAddress);
+elements.side.querySelector('[data-action="share"]').addEventListener("click", () => {
+  shareGame(lastSnapshot && lastSnapshot.link);
+});
 elements.side.querySelector('[data-action="view"]').addEventListener("click", () => {
   switchView("touch");
 });

@@ -15,9 +15,11 @@ function cellKey(cell) {
   return cell[0] + "," + cell[1];
 }
 
-// `send(name, row, col, text)` hands a command to the program; `switchView()`
-// shows the classic window instead.
-export function createTouchView(root, send, switchView) {
+// `send(name, row, col, text)` hands a command to the program; the page's
+// own actions are its: `switchView()` shows the classic window instead,
+// `share(link)` passes the game's link on, `edit(link)` opens the board
+// editor (`editing(element)` tells whether an element is the editor's).
+export function createTouchView(root, send, { switchView, share, edit, editing }) {
   const $ = (selector) => root.querySelector(selector);
   const cells = new Map();
   for (const button of root.querySelectorAll("[data-cell]")) cells.set(button.dataset.cell, button);
@@ -25,6 +27,7 @@ export function createTouchView(root, send, switchView) {
   const startForm = $('[data-part="start"]');
   const actions = $('[data-part="actions"]');
   const overPanel = $('[data-part="over"]');
+  const passOn = $(".pass-on");
   const keyboard = $(".keyboard");
   const menu = $("#touch-menu");
   const news = $(".news");
@@ -114,9 +117,11 @@ export function createTouchView(root, send, switchView) {
     const name = control.dataset.action;
     if (name === "accept-start" || name === "start-word") return;  // the form's
     if (name === "menu") return openMenu();
-    if (name === "view") {
+    if (name === "view" || name === "share" || name === "editor") {
       closeMenu();
-      return switchView();
+      if (name === "view") return switchView();
+      if (name === "share") return share(view && view.link);
+      return edit(view && view.link);
     }
     if (name === "level") return;  // a choice, sent when it changes
     if (menu.contains(control) && name === "new-game") closeMenu();
@@ -128,6 +133,10 @@ export function createTouchView(root, send, switchView) {
   // control again; Tab still reaches every control.
   root.addEventListener("mousedown", (e) => {
     if (e.target.closest("button") && !menu.contains(e.target)) e.preventDefault();
+  });
+
+  $(".alert-close").addEventListener("click", () => {
+    $(".alert").hidden = true;
   });
 
   movesList.addEventListener("click", (e) => {
@@ -381,6 +390,8 @@ export function createTouchView(root, send, switchView) {
     $('[data-action="two-players"]').setAttribute("aria-pressed", String(v.twoPlayers));
     $('[data-action="sound"]').setAttribute("aria-pressed", String(v.sound));
     own.hidden = !v.addableWord || !idle;
+    // With two players on two devices the move goes over as a link.
+    passOn.hidden = !v.twoPlayers || !v.link || v.phase === "over";
     setText($('[data-action="add-word"]'), "Добавить «" + v.addableWord + "» в свой словарь");
   }
 
@@ -446,7 +457,7 @@ export function createTouchView(root, send, switchView) {
       if (e.key === "Tab") return true;
       const target = e.target;
       if (!(target instanceof Element) || !root.contains(target)) return false;
-      if (target === startInput || menu.contains(target)) return true;
+      if (target === startInput || menu.contains(target) || editing(target)) return true;
       return !!target.closest("button") && (e.key === "Enter" || e.key === " ");
     },
     // The last snapshot drawn, for the page's tests.
@@ -456,7 +467,7 @@ export function createTouchView(root, send, switchView) {
     // Something the player must know now (a word list that failed to load).
     alert(text) {
       const alert = $(".alert");
-      alert.textContent = text;
+      setText(alert.querySelector(".alert-text"), text);
       alert.hidden = false;
     },
     focusStart: focusStart,

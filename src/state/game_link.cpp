@@ -1,0 +1,168 @@
+#include "state/game_link.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "state/position_format.h"
+#include "state/reachable_position.h"
+
+namespace vorta {
+namespace {
+
+std::string InnerCells(const BoardGrid& board) {
+  std::string cells;
+  for (int r = 2; r <= 6; ++r) {
+    for (int c = 2; c <= 6; ++c) cells += board.HoldsLetter(r, c) ? board(r, c) : kEmpty;
+  }
+  return cells;
+}
+
+std::vector<std::string> Words(const WordList<24>& list) {
+  std::vector<std::string> words;
+  for (std::size_t i = 1; i <= list.Used(); ++i) words.push_back(list[i]);
+  return words;
+}
+
+// The words played before the moves that the game keeps (a position given
+// with its words), as a given position shares them out: first side first.
+std::vector<std::string> WordsBeforeTheMoves(const GameState& s) {
+  std::size_t moved[3] = {0, 0, 0};
+  for (const PlayedMove& move : s.MoveHistory) {
+    if (!move.word.empty()) ++moved[move.side];
+  }
+  const std::vector<std::string> first = Words(s.PlayerWords);
+  const std::vector<std::string> second = Words(s.ComputerWords);
+  const std::size_t first_before = first.size() - std::min(first.size(), moved[FirstSide]);
+  const std::size_t second_before = second.size() - std::min(second.size(), moved[SecondSide]);
+  std::vector<std::string> before;
+  for (std::size_t i = 0; i < std::max(first_before, second_before); ++i) {
+    if (i < first_before) before.push_back(first[i]);
+    if (i < second_before) before.push_back(second[i]);
+  }
+  return before;
+}
+
+// The inner cell (0..24) where `after` holds a letter and `before` none.
+int NewCell(const BoardGrid& before, const BoardGrid& after) {
+  for (int i = 0; i < kPositionCells; ++i) {
+    const int r = 2 + i / kPositionSide;
+    const int c = 2 + i % kPositionSide;
+    if (!before.HoldsLetter(r, c) && after.HoldsLetter(r, c)) return i;
+  }
+  return kUnknownCell;
+}
+
+BoardGrid BoardOfCells(std::string_view cells) {
+  BoardGrid board;
+  board.SetRow(1, "eeeeeee");
+  for (int r = 2; r <= 6; ++r) {
+    board.SetRow(r, "e" + std::string(cells.substr(5 * (r - 2), 5)) + "e");
+  }
+  board.SetRow(7, "eeeeeee");
+  return board;
+}
+
+}  // namespace
+
+std::string LinkCellsText(const std::vector<int>& cells) {
+  std::string text;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (i > 0) text += ',';
+    if (cells[i] < 0 || cells[i] >= kPositionCells) continue;
+    text += static_cast<char>('1' + cells[i] / kPositionSide);
+    text += static_cast<char>('1' + cells[i] % kPositionSide);
+  }
+  return text;
+}
+
+bool ReadLinkCells(std::string_view text, std::vector<int>& cells, std::string& why_not) {
+  cells.clear();
+  for (std::size_t start = 0;;) {
+    const std::size_t end = std::min(text.find(',', start), text.size());
+    const std::string_view item = text.substr(start, end - start);
+    if (item.empty()) {
+      cells.push_back(kUnknownCell);
+    } else if (item.size() == 2 && item[0] >= '1' && item[0] <= '5' && item[1] >= '1' &&
+               item[1] <= '5') {
+      cells.push_back((item[0] - '1') * kPositionSide + (item[1] - '1'));
+    } else {
+      why_not = "cells: '" + std::string(item) +
+                "' is no cell (its row and column, two digits 1..5, as 23)";
+      return false;
+    }
+    if (end == text.size()) return true;
+    start = end + 1;
+  }
+}
+
+std::optional<GameLink> LinkOfGame(const GameState& s) {
+  const std::string cells = InnerCells(s.Board);
+  if (!WritableCells(s.StartWord, true) || !WritableCells(cells, true)) return std::nullopt;
+  GameLink link{WriteCells(cells, true), WriteCells(s.StartWord, false), {}, {}};
+  for (const std::string& word : WordsBeforeTheMoves(s)) {
+    link.played.push_back(WriteCells(word, false));
+    link.letter_cells.push_back(kUnknownCell);
+  }
+  for (std::size_t k = 0; k < s.MoveHistory.size(); ++k) {
+    const PlayedMove& move = s.MoveHistory[k];
+    link.played.push_back(WriteCells(move.word, false));
+    const BoardGrid& after = k + 1 < s.MoveHistory.size() ? s.MoveHistory[k + 1].before : s.Board;
+    link.letter_cells.push_back(move.word.empty() ? kUnknownCell : NewCell(move.before, after));
+  }
+  return link;
+}
+
+std::string GameOfLink(const GameLink& link, KeptGame& game) {
+  std::string error;
+  const std::optional<std::string> cells = ReadCells(link.board, "board", kBoardCellRules, error);
+  if (!cells) return error;
+  std::optional<std::string> start = std::string();
+  if (!link.start.empty()) start = ReadCells(link.start, "start", kStartCellRules, error);
+  if (!start) return error;
+  std::vector<std::string> moves;
+  std::vector<std::string> words;
+  std::vector<int> known_cells;
+  for (std::size_t i = 0; i < link.played.size(); ++i) {
+    const std::string& played = link.played[i];
+    const std::optional<std::string> word =
+        played.empty() ? std::string() : ReadCells(played, "played", kWordCellRules, error);
+    if (!word) return error;
+    moves.push_back(*word);
+    if (word->empty()) continue;
+    words.push_back(*word);
+    known_cells.push_back(i < link.letter_cells.size() ? link.letter_cells[i] : kUnknownCell);
+  }
+  const std::string start_word = StartWordOrMiddleRow(*cells, *start);
+  std::vector<int> letter_cells;
+  if (std::string fault = WhyUnreachable(*cells, start_word, words, known_cells, &letter_cells);
+      !fault.empty()) {
+    return fault;
+  }
+
+  // The moves played again from the start word, each taking its letter.
+  game = KeptGame();
+  game.start_word = start_word;
+  std::string before_cells(kPositionCells, kEmpty);
+  before_cells.replace(2 * kPositionSide, kPositionSide, start_word);
+  BoardGrid board = BoardOfCells(before_cells);
+  int side = FirstSide;
+  std::size_t word = 0;
+  for (const std::string& move : moves) {
+    game.history.push_back({board, side, move});
+    if (!move.empty()) {
+      const int cell = letter_cells[word++];
+      board(2 + cell / kPositionSide, 2 + cell % kPositionSide) = (*cells)[cell];
+      (side == FirstSide ? game.first_words : game.second_words).push_back(move);
+    }
+    side = OtherSide(side);
+  }
+  game.board = board;
+  game.two_players = true;
+  game.side_to_move = side;
+  game.over = board.Full();
+  game.take_back_state = TakeBackRefused;
+  game.saved_board = board;
+  return {};
+}
+
+}  // namespace vorta
