@@ -7,7 +7,7 @@
 
 #include "platform/std_system.h"
 #include "search/dictionary/dictionary_scan.h"
-#include "search/pass/search_pass.h"
+#include "search/dictionary/search_pass.h"
 #include "stand_in_dictionary.h"
 
 namespace vorta::bench {

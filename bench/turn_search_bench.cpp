@@ -16,7 +16,7 @@
 #include "search/dictionary/dictionary_scan.h"
 #include "search/dictionary/patterns.h"
 #include "search/dictionary/scan_index.h"
-#include "search/pass/search_pass.h"
+#include "search/dictionary/search_pass.h"
 #include "search/reference/literal_scan.h"
 #include "search/reference/plain_paths.h"
 #include "state/game_state.h"

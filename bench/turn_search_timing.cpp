@@ -14,7 +14,7 @@
 #include "platform/std_system.h"
 #include "recorded_game.h"
 #include "search/dictionary/dictionary_scan.h"
-#include "search/pass/search_pass.h"
+#include "search/dictionary/search_pass.h"
 
 namespace {
 

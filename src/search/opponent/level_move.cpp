@@ -1,7 +1,7 @@
 #include "search/opponent/level_move.h"
 
 #include "search/dictionary/dictionary_scan.h"
-#include "search/pass/search_pass.h"
+#include "search/dictionary/search_pass.h"
 #include "state/level.h"
 
 namespace vorta {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "search/dictionary/patterns.h"
-#include "search/pass/search_pass.h"
+#include "search/dictionary/search_pass.h"
 #include "search/reference/plain_paths.h"
 #include "state/game_state.h"
 

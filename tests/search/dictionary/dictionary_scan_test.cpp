@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "search/pass/search_pass.h"
+#include "search/dictionary/search_pass.h"
 #include "search/reference/literal_scan.h"
 #include "state/cp1251_literal.h"
 #include "state/game_state.h"

@@ -1,4 +1,4 @@
-#include "search/pass/search_pass.h"
+#include "search/dictionary/search_pass.h"
 
 #include <cstddef>
 
