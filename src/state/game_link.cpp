@@ -112,29 +112,37 @@ std::optional<GameLink> LinkOfGame(const GameState& s) {
   return link;
 }
 
-std::string GameOfLink(const GameLink& link, KeptGame& game) {
+std::string ReadLinkPosition(const GameLink& link, LinkPosition& position) {
   std::string error;
   const std::optional<std::string> cells = ReadCells(link.board, "board", kBoardCellRules, error);
   if (!cells) return error;
   std::optional<std::string> start = std::string();
   if (!link.start.empty()) start = ReadCells(link.start, "start", kStartCellRules, error);
   if (!start) return error;
-  std::vector<std::string> moves;
-  std::vector<std::string> words;
-  std::vector<int> known_cells;
+  position = LinkPosition{*cells, StartWordOrMiddleRow(*cells, *start), {}, {}, {}};
   for (std::size_t i = 0; i < link.played.size(); ++i) {
     const std::string& played = link.played[i];
     const std::optional<std::string> word =
         played.empty() ? std::string() : ReadCells(played, "played", kWordCellRules, error);
     if (!word) return error;
-    moves.push_back(*word);
+    position.moves.push_back(*word);
     if (word->empty()) continue;
-    words.push_back(*word);
-    known_cells.push_back(i < link.letter_cells.size() ? link.letter_cells[i] : kUnknownCell);
+    position.words.push_back(*word);
+    position.known_cells.push_back(i < link.letter_cells.size() ? link.letter_cells[i]
+                                                                 : kUnknownCell);
   }
-  const std::string start_word = StartWordOrMiddleRow(*cells, *start);
+  return {};
+}
+
+std::string GameOfLink(const GameLink& link, KeptGame& game) {
+  LinkPosition position;
+  if (std::string error = ReadLinkPosition(link, position); !error.empty()) return error;
+  const std::string& cells = position.cells;
+  const std::string& start_word = position.start_word;
+  const std::vector<std::string>& moves = position.moves;
   std::vector<int> letter_cells;
-  if (std::string fault = WhyUnreachable(*cells, start_word, words, known_cells, &letter_cells);
+  if (std::string fault = WhyUnreachable(cells, start_word, position.words, position.known_cells,
+                                         &letter_cells);
       !fault.empty()) {
     return fault;
   }
@@ -151,7 +159,7 @@ std::string GameOfLink(const GameLink& link, KeptGame& game) {
     game.history.push_back({board, side, move});
     if (!move.empty()) {
       const int cell = letter_cells[word++];
-      board(2 + cell / kPositionSide, 2 + cell % kPositionSide) = (*cells)[cell];
+      board(2 + cell / kPositionSide, 2 + cell % kPositionSide) = cells[cell];
       (side == FirstSide ? game.first_words : game.second_words).push_back(move);
     }
     side = OtherSide(side);

@@ -35,6 +35,19 @@ bool ReadLinkCells(std::string_view text, std::vector<int>& cells, std::string& 
 // game the cells cannot write (a start word typed with other characters).
 std::optional<GameLink> LinkOfGame(const GameState& s);
 
+// A link's text read as the game's cells (Windows-1251, ' ' for an empty
+// cell): the board's 25, the start word (the middle row when the link gives
+// none), every move (a pass empty), and the words alone with the known cells
+// of their letters; empty when it reads, else why not (UTF-8).
+struct LinkPosition {
+  std::string cells;
+  std::string start_word;
+  std::vector<std::string> moves;
+  std::vector<std::string> words;
+  std::vector<int> known_cells;
+};
+std::string ReadLinkPosition(const GameLink& link, LinkPosition& position);
+
 // The game a link carries, checked as a game reaches it, as a game to open:
 // two players, every move kept so that each can be taken back, the side
 // after the last move to move. Empty when it opens, else why not in plain

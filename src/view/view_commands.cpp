@@ -19,8 +19,6 @@
 #include "state/letter_table.h"
 #include "state/level.h"
 #include "state/move_rules.h"
-#include "state/position_format.h"
-#include "state/reachable_position.h"
 #include "view/player_view.h"
 #include "view/view_texts.h"
 
@@ -161,20 +159,9 @@ std::vector<std::string> Split(std::string_view text, char separator) {
 // The board editor's position when its words are not known: opened as it
 // stands, for its moves, with no order of play to check it by.
 std::string OpenAsItStands(GameState& s, Platform& p, const GameLink& link) {
-  std::string error;
-  const std::optional<std::string> cells = ReadCells(link.board, "board", kBoardCellRules, error);
-  if (!cells) return error;
-  std::optional<std::string> start = std::string();
-  if (!link.start.empty()) start = ReadCells(link.start, "start", kStartCellRules, error);
-  if (!start) return error;
-  std::vector<std::string> words;
-  for (const std::string& played : link.played) {
-    if (played.empty()) continue;
-    const std::optional<std::string> word = ReadCells(played, "played", kWordCellRules, error);
-    if (!word) return error;
-    words.push_back(*word);
-  }
-  return OpenPosition(s, p, *cells, StartWordOrMiddleRow(*cells, *start), words);
+  LinkPosition position;
+  if (std::string error = ReadLinkPosition(link, position); !error.empty()) return error;
+  return OpenPosition(s, p, position.cells, position.start_word, position.words);
 }
 
 // A position from outside (a link, the board editor) opened as the game:
