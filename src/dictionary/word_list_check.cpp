@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/capitals.h"
 #include "platform/cp1251.h"
 
 namespace vorta {
@@ -12,11 +13,6 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 // Either byte order; in Windows-1251 they read as "яю" and "юя".
 constexpr std::string_view kUtf16Little = "\xFF\xFE";
 constexpr std::string_view kUtf16Big = "\xFE\xFF";
-
-bool IsCapital(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return byte >= 0xC0 && byte <= 0xDF;
-}
 
 bool IsSmall(char c) { return static_cast<unsigned char>(c) >= 0xE0; }
 
@@ -49,7 +45,7 @@ WordListCheck CheckWordList(const DictionaryText& text) {
   for (std::size_t i = 0; i < check.lines; ++i) {
     std::string_view line = text.Line(i);
     if (line.empty()) continue;
-    if (std::all_of(line.begin(), line.end(), IsCapital)) {
+    if (IsCapitalWord(line)) {
       ++check.words;
       continue;
     }
@@ -59,7 +55,7 @@ WordListCheck CheckWordList(const DictionaryText& text) {
     }
     all_utf8 = all_utf8 && WellFormedUtf8(line, beyond_ascii);
     all_letters = all_letters && std::all_of(line.begin(), line.end(),
-                                             [](char c) { return IsCapital(c) || IsSmall(c); });
+                                             [](char c) { return IsCapitalLetter(c) || IsSmall(c); });
     some_small = some_small || std::any_of(line.begin(), line.end(), IsSmall);
   }
   check.utf8 = check.passed_over > 0 && all_utf8 && beyond_ascii;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/capitals.h"
 #include "screen/board_view.h"
 #include "search/moves/move_hints.h"
 #include "state/move_entry.h"
@@ -11,12 +12,6 @@ namespace vorta {
 namespace {
 
 constexpr std::size_t kCells = 25;
-
-// А..Я.
-bool IsCapital(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return byte >= 0xC0 && byte <= 0xDF;
-}
 
 // A game opened where it stands: no move in progress, an empty hint
 // column, the status lines of its moment, and the screen drawn anew.
@@ -43,7 +38,7 @@ std::string PositionFault(std::string_view cells, const std::vector<std::string>
     return "board: " + std::to_string(cells.size()) + " cells, expected 25";
   }
   if (!std::all_of(cells.begin(), cells.end(),
-                   [](char c) { return c == kEmpty || IsCapital(c); })) {
+                   [](char c) { return c == kEmpty || IsCapitalLetter(c); })) {
     return "board: a cell holds neither a capital letter nor an empty mark";
   }
   if (std::any_of(played.begin(), played.end(), [](const std::string& w) { return w.empty(); })) {

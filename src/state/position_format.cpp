@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/capitals.h"
 #include "platform/cp1251.h"
 
 namespace vorta {
@@ -9,11 +10,6 @@ namespace {
 
 constexpr char kEmptyCell = ' ';
 constexpr std::size_t kRowCells = 5;
-
-bool IsCapital(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return byte >= 0xC0 && byte <= 0xDF;
-}
 
 }  // namespace
 
@@ -52,7 +48,7 @@ std::string WriteCells(std::string_view cells, bool row_breaks) {
 
 bool WritableCells(std::string_view cells, bool empty_cells) {
   return std::all_of(cells.begin(), cells.end(), [empty_cells](char c) {
-    return IsCapital(c) || (empty_cells && c == kEmptyCell);
+    return IsCapitalLetter(c) || (empty_cells && c == kEmptyCell);
   });
 }
 

@@ -8,22 +8,13 @@
 #include <vector>
 
 #include "dictionary/dictionary_text.h"
+#include "platform/capitals.h"
 
 namespace vorta {
 
 // Lines a scan for words of `length` letters examines, counted from line 1
 // whatever their length; 0 means the whole file.
 std::size_t ScanLineLimit(int length);
-
-// Only a line of capitals А..Я can be a word on the board: any other byte
-// would go into the field as the new letter.
-inline bool IsCapitalWord(std::string_view line) {
-  for (const char c : line) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0xC0 || byte > 0xDF) return false;
-  }
-  return true;
-}
 
 // A pattern fits a line of its own length when every character is '-' or
 // the line's character, byte for byte.

@@ -4,6 +4,8 @@
 #include <array>
 #include <bit>
 
+#include "platform/capitals.h"
+
 namespace vorta {
 namespace {
 
@@ -73,12 +75,7 @@ void SortKeys(std::vector<std::uint64_t>& keys) {
 }  // namespace
 
 bool IsMoveWord(std::string_view line) {
-  if (line.size() < kMinMoveLength || line.size() > kMaxMoveLength) return false;
-  for (const char c : line) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0xC0 || byte > 0xDF) return false;
-  }
-  return true;
+  return line.size() >= kMinMoveLength && line.size() <= kMaxMoveLength && IsCapitalWord(line);
 }
 
 MoveIndex::MoveIndex(const DictionaryText& text) {
