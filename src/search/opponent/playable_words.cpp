@@ -1,5 +1,7 @@
 #include "search/opponent/playable_words.h"
 
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <unordered_set>
 
@@ -15,6 +17,45 @@ std::optional<PlayMark> ParsePlayMark(std::string_view line) {
   if (!IsMoveWord(line)) return std::nullopt;
   mark.word = line;
   return mark;
+}
+
+LetterShares SharesOf(const DictionaryText& text) {
+  constexpr int kLetters = LetterShares::kLetters;
+  std::array<std::uint32_t, kLetters> with_letter{};
+  std::array<std::array<std::uint32_t, kLetters>, kLetters> with_pair{};
+  std::uint32_t words = 0;
+  for (std::size_t i = 0; i < text.LineCount(); ++i) {
+    const std::string_view word = text.Line(i);
+    if (!IsMoveWord(word)) continue;
+    ++words;
+    // A word counts once for a letter or a pair, however often it holds it.
+    std::uint32_t letters = 0;
+    std::array<std::uint32_t, kLetters> pairs{};  // bit b of pairs[a]: a next to b
+    for (std::size_t k = 0; k < word.size(); ++k) {
+      const int a = LetterIndex(word[k]);
+      letters |= std::uint32_t{1} << a;
+      if (k == 0) continue;
+      const int b = LetterIndex(word[k - 1]);
+      pairs[a] |= std::uint32_t{1} << b;
+      pairs[b] |= std::uint32_t{1} << a;
+    }
+    for (; letters != 0; letters &= letters - 1) {
+      const int a = std::countr_zero(letters);
+      ++with_letter[a];
+      for (std::uint32_t next = pairs[a]; next != 0; next &= next - 1) {
+        ++with_pair[a][std::countr_zero(next)];
+      }
+    }
+  }
+  LetterShares shares;
+  if (words == 0) return shares;
+  for (int a = 0; a < kLetters; ++a) {
+    shares.letter[a] = static_cast<double>(with_letter[a]) / words;
+    for (int b = 0; b < kLetters; ++b) {
+      shares.pair[a][b] = static_cast<double>(with_pair[a][b]) / words;
+    }
+  }
+  return shares;
 }
 
 PlayableWords::Texts PlayableWords::MarkedTexts(const DictionaryText& list,
@@ -40,7 +81,8 @@ PlayableWords::PlayableWords(Texts texts)
     : all_text_(std::move(texts.all)),
       beginner_text_(std::move(texts.beginner)),
       all_(*all_text_),
-      beginner_(*beginner_text_) {}
+      beginner_(*beginner_text_),
+      shares_(SharesOf(*all_text_)) {}
 
 namespace {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -25,6 +26,20 @@ struct PlayMark {
 // mark.
 std::optional<PlayMark> ParsePlayMark(std::string_view line);
 
+// How common letters are in the marked words, alone and side by side: what
+// the strong level reads as a board's promise of words to come.
+struct LetterShares {
+  static constexpr int kLetters = 32;
+  // Of the marked words, the share holding the letter (LetterIndex).
+  std::array<double, kLetters> letter{};
+  // The share in which the two letters stand next to each other, in either
+  // order: pair[a][b] == pair[b][a].
+  std::array<std::array<double, kLetters>, kLetters> pair{};
+};
+
+// The shares of the move words of `text` (all zero when it has none).
+LetterShares SharesOf(const DictionaryText& text);
+
 // The marked words that are words of the list, and the beginner's among
 // them, as move indexes for the full hints' generator. A marked word the
 // list lacks is left out: only the list's words are ever played.
@@ -34,6 +49,7 @@ class PlayableWords {
 
   const MoveIndex& All() const { return all_; }
   const MoveIndex& Beginner() const { return beginner_; }
+  const LetterShares& Shares() const { return shares_; }
   // No marked word of the list: the levels that need marks cannot play.
   bool Empty() const { return all_.WordCount() == 0; }
 
@@ -49,6 +65,7 @@ class PlayableWords {
   std::shared_ptr<const DictionaryText> beginner_text_;
   MoveIndex all_;
   MoveIndex beginner_;
+  LetterShares shares_;
 };
 
 // The playable words of a list snapshot and a marks snapshot (null reads as

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "opponent_fixture.h"
@@ -99,6 +100,48 @@ TEST_F(OpponentChoiceTest, TiesAreDrawnAtRandom) {
   // Every move has two letters: А in any of the four cells beside Б.
   EXPECT_EQ(chosen.size(), 2u);
   EXPECT_GE(system_.randomize_calls, 2) << "seeded as the specified computer's draw";
+}
+
+// Between equally long words the strong level plays the richer spot for
+// the words to come, and with few cells left the poorer one; only equal
+// spots are drawn at random. БА and БО are the moves; О is the commoner
+// letter (ОООО holds it too), Ъ stands where no word goes.
+TEST_F(OpponentChoiceTest, StrongTiesGoToTheRicherSpot) {
+  list_ = TextOf({Cp("БА"_cp), Cp("БО"_cp), Cp("ОООО"_cp)});
+  marks_ = list_;
+  words_ = PlayableWordsFor(list_, marks_);
+  position_.played.clear();
+  const struct {
+    const char* why;
+    std::vector<std::string> rows;
+    std::string word;
+    std::vector<std::string> paths;  // any of these
+  } cases[] = {
+      {"the commoner letter",
+       {".....", ".....", Cp("..Б.."_cp), ".....", "....."},
+       Cp("БО"_cp),
+       {"4434", "4443", "4445", "4454"}},
+      {"the more room: beside the Б in the middle, not the one in the corner",
+       {Cp("Б...."_cp), ".....", Cp("..Б.."_cp), ".....", "....."},
+       Cp("БО"_cp),
+       {"4434", "4443", "4445", "4454"}},
+      {"two cells left: the rarer letter, on the edge",
+       {Cp("ЪЪЪЪЪ"_cp), Cp("ЪЪЪЪЪ"_cp), Cp(".Б.ЪЪ"_cp), Cp("ЪЪЪЪЪ"_cp), Cp("ЪЪЪЪЪ"_cp)},
+       Cp("БА"_cp),
+       {"4342"}},
+  };
+  for (const auto& c : cases) {
+    position_.board = BoardOf(c.rows);
+    for (const double r : {0.0, 0.999}) {
+      system_.scripted_random = {r};
+      const OpponentChoice choice = Choose(OpponentLevel::kStrong);
+      ASSERT_TRUE(choice.move) << c.why;
+      EXPECT_EQ(choice.move->word, c.word) << c.why << ", draw " << r;
+      EXPECT_NE(std::find(c.paths.begin(), c.paths.end(), choice.move->path), c.paths.end())
+          << c.why << ", draw " << r << ": " << choice.move->path;
+      EXPECT_EQ(choice.weighed.front().word, c.word) << c.why << ": the best first";
+    }
+  }
 }
 
 TEST(MoveAlongPathTest, TheNewLetterIsThePathsEmptyCell) {

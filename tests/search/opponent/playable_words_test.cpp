@@ -61,4 +61,25 @@ TEST(PlayableWordsTest, MarkedWordsOfTheListOnly) {
 }
 
 }  // namespace
+// A word counts once for each letter and each pair of neighbours it holds,
+// in either order; a line no player can trace counts for nothing.
+TEST(PlayableWordsTest, LetterSharesOfTheMarkedWords) {
+  const auto text = TextOf({Cp("АБА"_cp), Cp("БВ"_cp), Cp("ААА"_cp), Cp("кот"_cp), Cp("Я"_cp)});
+  const LetterShares shares = SharesOf(*text);
+  const int a = LetterIndex(Cp("А"_cp)[0]);
+  const int b = LetterIndex(Cp("Б"_cp)[0]);
+  const int v = LetterIndex(Cp("В"_cp)[0]);
+  EXPECT_DOUBLE_EQ(shares.letter[a], 2.0 / 3);
+  EXPECT_DOUBLE_EQ(shares.letter[b], 2.0 / 3);
+  EXPECT_DOUBLE_EQ(shares.letter[v], 1.0 / 3);
+  EXPECT_DOUBLE_EQ(shares.pair[a][b], 1.0 / 3) << "АБА holds АБ and БА: once";
+  EXPECT_DOUBLE_EQ(shares.pair[b][a], 1.0 / 3);
+  EXPECT_DOUBLE_EQ(shares.pair[a][a], 1.0 / 3);
+  EXPECT_DOUBLE_EQ(shares.pair[v][b], 1.0 / 3);
+  EXPECT_DOUBLE_EQ(shares.pair[a][v], 0.0);
+
+  EXPECT_EQ(PlayableWordsFor(text, text)->Shares().letter[a], shares.letter[a]) << "of the marked";
+  EXPECT_EQ(SharesOf(*TextOf({})).letter[a], 0.0);
+}
+
 }  // namespace vorta
