@@ -263,7 +263,7 @@ std::string WhyUnreachable(std::string_view cells, std::string_view start_word,
   const CellSet added = occupied & ~start_cells & kAllCells;
   const auto letters = static_cast<std::size_t>(std::popcount(added));
   if (letters != played.size()) {
-    return Counted(letters, "letter stands", "letters stand") + " beyond the start word but " +
+    return Counted(letters, "letter stands", "letters stand") + std::string(kMoreLettersThanWords) +
            Counted(played.size(), "word was", "words were") +
            " played, and each word adds one letter";
   }

@@ -20,6 +20,11 @@ inline constexpr int kPositionSide = 5;
 // Where a word's new letter went is not known: the check looks for a cell.
 inline constexpr int kUnknownCell = -1;
 
+// Where the position has more letters beyond the start word than words
+// played, its message holds this: a program that was given no words can say
+// how to give them.
+inline constexpr std::string_view kMoreLettersThanWords = " beyond the start word but ";
+
 // The middle row of `cells` when no start word was given, else the start
 // word (five cells, ' ' for an empty one).
 std::string StartWordOrMiddleRow(std::string_view cells, std::string_view start_word);

@@ -80,7 +80,13 @@ std::string Parse(const std::vector<std::string>& args, Options& options) {
     options.start_word = StartWordOrMiddleRow(options.cells, options.start_word);
     return "";
   }
-  return CheckGivenPosition(options.cells, options.start_word, options.played);
+  std::string fault = CheckGivenPosition(options.cells, options.start_word, options.played);
+  // A board seen elsewhere often comes without its words.
+  if (options.played.empty() && fault.find(kMoreLettersThanWords) != std::string::npos) {
+    fault += "; give the words played with --played, or search the board as it is with "
+             "--any-position";
+  }
+  return fault;
 }
 
 }  // namespace
