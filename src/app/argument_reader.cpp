@@ -1,5 +1,7 @@
 #include "app/argument_reader.h"
 
+#include "platform/cp1251.h"
+
 namespace vorta {
 
 bool ArgumentReader::Value(std::string_view name, std::string_view what, std::string& value,
@@ -33,6 +35,32 @@ bool ArgumentReader::Flag(std::string_view name, std::string& error) {
     return true;
   }
   return false;
+}
+
+std::string ReadToolCommandLine(
+    ArgumentReader& reader, ToolRequest& request,
+    const std::function<bool(ArgumentReader&, std::string&)>& option,
+    const std::function<std::string(const std::string&)>& operand) {
+  std::string error;
+  while (!reader.AtEnd()) {
+    const std::string& arg = reader.Current();
+    if (arg == "-h" || arg == "--help") {
+      request.help = true;
+      return "";
+    }
+    if (arg == "--version") {
+      request.version = true;
+      return "";
+    }
+    if (option(reader, error)) {
+      if (!error.empty()) return error;
+      continue;
+    }
+    if (arg.size() > 1 && arg[0] == '-') return "unknown option " + ShownForTerminal(arg);
+    if (std::string bad = operand(arg); !bad.empty()) return bad;
+    reader.Advance();
+  }
+  return "";
 }
 
 }  // namespace vorta

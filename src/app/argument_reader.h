@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,23 @@ class ArgumentReader {
   const std::vector<std::string>& args_;
   std::size_t at_ = 0;
 };
+
+// What a tool's command line asks besides its work.
+struct ToolRequest {
+  bool help = false;
+  bool version = false;
+};
+
+// The walk of a tool's command line: -h/--help and --version end it at
+// once; `option` reads one of the tool's own options at the reader (true
+// when it did, with `error` set for a bad one); any other word that starts
+// with '-' is an unknown option; every other word goes to `operand`, which
+// returns what is wrong with it, or empty. Returns the first error, or
+// empty.
+std::string ReadToolCommandLine(
+    ArgumentReader& reader, ToolRequest& request,
+    const std::function<bool(ArgumentReader&, std::string&)>& option,
+    const std::function<std::string(const std::string&)>& operand);
 
 // A whole number written in decimal digits alone, within the type's range;
 // none otherwise (a sign, a blank, an empty text).

@@ -33,7 +33,8 @@ bool ReadOption(ArgumentReader& reader, Options& options, std::string& error) {
     if (!error.empty()) return true;
     options.choose = ParseOpponent(value);
     if (!options.choose) {
-      error = "--choose must be one of " + OpponentNameList() + ", not '" + value + "'";
+      error = "--choose must be one of " + OpponentNameList() + ", not '" +
+              ShownForTerminal(value) + "'";
     }
   } else if (reader.Value("--seed", "a number", value, error)) {
     if (!error.empty()) return true;
@@ -50,29 +51,22 @@ bool ReadOption(ArgumentReader& reader, Options& options, std::string& error) {
 std::string Parse(const std::vector<std::string>& args, Options& options) {
   ArgumentReader reader(args);
   bool have_board = false;
-  std::string error;
-  while (!reader.AtEnd()) {
-    const std::string& arg = reader.Current();
-    if (arg == "-h" || arg == "--help") {
-      options.help = true;
-      return "";
-    }
-    if (arg == "--version") {
-      options.version = true;
-      return "";
-    }
-    if (ReadOption(reader, options, error)) {
-      if (!error.empty()) return error;
-      continue;
-    }
-    if (arg.size() > 1 && arg[0] == '-') return "unknown option " + ShownForTerminal(arg);
-    if (have_board) return "more than one board given";
-    const std::optional<std::string> cells = ParseBoard(arg, "board", error);
-    if (!cells) return error;
-    options.cells = *cells;
-    have_board = true;
-    reader.Advance();
-  }
+  ToolRequest request;
+  const std::string error = ReadToolCommandLine(
+      reader, request,
+      [&options](ArgumentReader& at, std::string& bad) { return ReadOption(at, options, bad); },
+      [&options, &have_board](const std::string& arg) -> std::string {
+        if (have_board) return "more than one board given";
+        std::string bad;
+        const std::optional<std::string> cells = ParseBoard(arg, "board", bad);
+        if (!cells) return bad;
+        options.cells = *cells;
+        have_board = true;
+        return "";
+      });
+  options.help = request.help;
+  options.version = request.version;
+  if (!error.empty() || request.help || request.version) return error;
   if (!have_board) return "no board given";
   if (options.text && !options.moves) return "--text goes with --moves";
   if (options.choose && options.moves) return "--choose and --moves go alone";

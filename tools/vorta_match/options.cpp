@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/argument_reader.h"
+#include "platform/cp1251.h"
 #include "state/level.h"
 
 namespace vorta::match {
@@ -11,7 +12,7 @@ namespace {
 constexpr int kMostGames = 1000000;
 
 std::string LevelError(const std::string& name) {
-  return "no level '" + name + "': the levels are " + OpponentNameList();
+  return "no level '" + ShownForTerminal(name) + "': the levels are " + OpponentNameList();
 }
 
 // The options; false when the argument is none of them.
@@ -28,7 +29,7 @@ bool ReadOption(ArgumentReader& reader, Options& options, std::string& error) {
     const std::optional<int> games = ParseWholeNumber<int>(value);
     if (!games || *games < 1 || *games > kMostGames) {
       error = "--games must be a whole number from 1 to " + std::to_string(kMostGames) + ", not '" +
-              value + "'";
+              ShownForTerminal(value) + "'";
     } else {
       options.games = *games;
     }
@@ -36,7 +37,7 @@ bool ReadOption(ArgumentReader& reader, Options& options, std::string& error) {
     if (!error.empty()) return true;
     const std::optional<std::uint64_t> seed = ParseWholeNumber<std::uint64_t>(value);
     if (!seed) {
-      error = "--seed must be a whole number from 0, not '" + value + "'";
+      error = "--seed must be a whole number from 0, not '" + ShownForTerminal(value) + "'";
     } else {
       options.seed = *seed;
     }
@@ -48,29 +49,21 @@ bool ReadOption(ArgumentReader& reader, Options& options, std::string& error) {
 
 std::string Parse(const std::vector<std::string>& args, Options& options) {
   ArgumentReader reader(args);
-  std::string error;
   std::size_t levels = 0;
-  while (!reader.AtEnd()) {
-    const std::string& arg = reader.Current();
-    if (arg == "-h" || arg == "--help") {
-      options.help = true;
-      return "";
-    }
-    if (arg == "--version") {
-      options.version = true;
-      return "";
-    }
-    if (ReadOption(reader, options, error)) {
-      if (!error.empty()) return error;
-      continue;
-    }
-    if (arg.size() > 1 && arg[0] == '-') return "unknown option " + arg;
-    const std::optional<OpponentLevel> level = ParseOpponent(arg);
-    if (!level) return LevelError(arg);
-    if (levels == 2) return "more than two levels given";
-    options.levels[levels++] = *level;
-    reader.Advance();
-  }
+  ToolRequest request;
+  const std::string error = ReadToolCommandLine(
+      reader, request,
+      [&options](ArgumentReader& at, std::string& bad) { return ReadOption(at, options, bad); },
+      [&options, &levels](const std::string& arg) -> std::string {
+        const std::optional<OpponentLevel> level = ParseOpponent(arg);
+        if (!level) return LevelError(arg);
+        if (levels == 2) return "more than two levels given";
+        options.levels[levels++] = *level;
+        return "";
+      });
+  options.help = request.help;
+  options.version = request.version;
+  if (!error.empty() || request.help || request.version) return error;
   if (levels < 2) return "two levels needed: LEVEL LEVEL";
   return "";
 }
