@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "platform/color.h"
@@ -11,22 +12,23 @@
 
 namespace vorta {
 
-// An event taken from the page (see page_events.h).
+// An event taken from the page (see page_events.h). Its texts are whole,
+// however long: a position the page opens is as long as its game.
 struct TakenEvent {
   int numbers[3] = {};
-  char texts[2][64] = {};
+  std::string texts[2];
 };
 
 namespace {
 
 EM_JS(void, vorta_page_open, (const char* facts),
       { Module["page"].open(JSON.parse(UTF8ToString(facts))); });
-EM_JS(int, vorta_page_take_event, (int* numbers, char* text0, char* text1, int text_size), {
+// The texts are copies the caller frees.
+EM_JS(int, vorta_page_take_event, (int* numbers, char** texts), {
   const event = Module["page"].events.take();
   if (!event) return 0;
   for (let i = 0; i < 3; ++i) HEAP32[(numbers >> 2) + i] = event.numbers[i] | 0;
-  stringToUTF8(event.texts[0] || "", text0, text_size);
-  stringToUTF8(event.texts[1] || "", text1, text_size);
+  for (let i = 0; i < 2; ++i) HEAP32[(texts >> 2) + i] = allocateUTF8(event.texts[i] || "");
   return event.kind;
 });
 EM_ASYNC_JS(void, vorta_page_wait_event, (), { await Module["page"].events.arrived(); });
@@ -52,6 +54,18 @@ std::string PageFacts() {
          ",\"background\":" + std::to_string(colors::kNavy) +
          "},\"events\":" + JsonOfNames(kPageEventNames) +
          ",\"modifiers\":" + JsonOfNames(kModifierNames) + "}";
+}
+
+// The page's next event, or kNoPageEvent.
+int TakeEvent(TakenEvent& event) {
+  char* texts[2] = {};
+  const int kind = vorta_page_take_event(event.numbers, texts);
+  for (int i = 0; i < 2; ++i) {
+    if (texts[i] == nullptr) continue;
+    event.texts[i] = texts[i];
+    std::free(texts[i]);
+  }
+  return kind;
 }
 
 BrowserKey KeyOf(const TakenEvent& event) {
@@ -105,8 +119,7 @@ void WebWindow::Run() {
   PublishView();
   while (!terminated_) {
     TakenEvent taken;
-    const int kind =
-        vorta_page_take_event(taken.numbers, taken.texts[0], taken.texts[1], sizeof taken.texts[0]);
+    const int kind = TakeEvent(taken);
     if (kind == kNoPageEvent) {
       vorta_page_wait_event();
       continue;
