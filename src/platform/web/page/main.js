@@ -117,14 +117,14 @@ function answered(snapshot) {
 
 // A link opens as the game; the address then loses it, so that a reload
 // takes up the game as it goes on, not the link again. A bad link says why
-// and leaves the kept game as it was.
+// and leaves the kept game as it was. True when a link opened.
 async function openLinkOfAddress() {
   const link = readLink(location.hash);
   if (!link) return false;
   history.replaceState(null, "", location.pathname + location.search);
   const why = await openPosition(positionText(link, false));
   if (why) say("Ссылка не открыта: " + why);
-  return true;
+  return !why;
 }
 
 // The game's link, shared where the browser can, else copied.
@@ -232,8 +232,8 @@ const page = {
     touch.setPageBusy(false);
     // The touch view goes on with the kept game at once; the classic window
     // offers it with F3 while the start word is typed, as on the desktop.
-    const linked = await openLinkOfAddress();
-    if (!linked && view === "touch") input.events.pushCommand("resume", 0, 0, "", false);
+    const opened = await openLinkOfAddress();
+    if (!opened && view === "touch") input.events.pushCommand("resume", 0, 0, "", false);
   },
   // The program has ended (Esc in the classic window): the page says so and
   // offers a new game.
