@@ -113,12 +113,13 @@ export function createEditor(dialog, typedAs, open) {
   });
 
   return {
-    // Opens the editor on the game's position, if any.
+    // Opens the editor on the game's position, if any; its passes stay
+    // among the words, so that each word stays with the side that played it.
     show(link) {
       alert.textContent = "";
       boardField.value = link ? link.board : "...../...../...../...../.....";
       startField.value = link ? link.start : "";
-      playedField.value = link ? link.played.filter((w) => w).join(", ") : "";
+      playedField.value = link ? link.played.join(", ") : "";
       cellsOfLink = "";
       fillGrid(boardField.value);
       if (typeof dialog.showModal === "function") dialog.showModal();
