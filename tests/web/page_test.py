@@ -76,6 +76,24 @@ class Server:
         self.process.wait(timeout=10)
 
 
+def start_chromium(profile):
+    """A headless Chromium of its own with the browser profile in `profile`."""
+    options = webdriver.ChromeOptions()
+    options.binary_location = CHROMIUM
+    # Chromium's sandbox refuses root (a build machine may be); a user keeps it.
+    if os.geteuid() == 0:
+        options.add_argument("--no-sandbox")
+    for argument in ("--headless", "--disable-gpu", "--disable-quic",
+                     "--no-first-run", "--disable-background-networking",
+                     "--disable-component-update", "--disable-sync",
+                     "--disable-dev-shm-usage", "--window-size=1100,800",
+                     "--user-data-dir=" + profile):
+        options.add_argument(argument)
+    driver = webdriver.Chrome(service=Service(DRIVER), options=options)
+    driver.set_script_timeout(30)
+    return driver
+
+
 class PageTest(unittest.TestCase):
     server = None
 
@@ -89,19 +107,7 @@ class PageTest(unittest.TestCase):
 
     def setUp(self):
         self.profile = tempfile.mkdtemp(prefix="vorta-chromium-")
-        options = webdriver.ChromeOptions()
-        options.binary_location = CHROMIUM
-        # Chromium's sandbox refuses root (a build machine may be); a user keeps it.
-        if os.geteuid() == 0:
-            options.add_argument("--no-sandbox")
-        for argument in ("--headless", "--disable-gpu", "--disable-quic",
-                         "--no-first-run", "--disable-background-networking",
-                         "--disable-component-update", "--disable-sync",
-                         "--disable-dev-shm-usage", "--window-size=1100,800",
-                         "--user-data-dir=" + self.profile):
-            options.add_argument(argument)
-        self.driver = webdriver.Chrome(service=Service(DRIVER), options=options)
-        self.driver.set_script_timeout(30)
+        self.driver = start_chromium(self.profile)
 
     def tearDown(self):
         self.driver.quit()

@@ -122,6 +122,10 @@ class TouchTest(PageTest):
         if self.driver.current_url.startswith(self.server.url):
             self.js("localStorage.removeItem('vorta.game')")
         self.driver.get(self.server.url + query)
+        self.wait_touch()
+
+    def wait_touch(self):
+        """Until the touch view of a page just loaded takes taps."""
         self.wait_for(lambda: self.js("return !!window.vortaTest && vortaTest.started() &&"
                                       " vortaTest.view() === 'touch' && !!vortaTest.touchSnapshot()"
                                       " && " + ROOT + ".dataset.busy === 'false'"),
