@@ -135,14 +135,14 @@ class NullSinkServer {
 // What the sink plays, recorded from its monitor for a fixed time.
 std::vector<std::int16_t> Record(const std::string& server, std::chrono::milliseconds length,
                                  const std::function<void()>& meanwhile) {
-  const pa_sample_spec spec{PA_SAMPLE_S16LE, kRate, 1};
+  const pa_sample_spec sample_format{PA_SAMPLE_S16LE, kRate, 1};
   // Small fragments: by default the server hands out about two seconds at a time.
   pa_buffer_attr buffer{};
   buffer.maxlength = static_cast<std::uint32_t>(-1);
   buffer.fragsize = kRate / 100 * 2;
   int error = 0;
   pa_simple* stream = pa_simple_new(server.c_str(), "vorta-test", PA_STREAM_RECORD, "beeps.monitor",
-                                    "monitor", &spec, nullptr, &buffer, &error);
+                                    "monitor", &sample_format, nullptr, &buffer, &error);
   if (stream == nullptr) return {};
   std::vector<std::int16_t> samples(kRate * length.count() / 1000);
   std::thread reader([&] {

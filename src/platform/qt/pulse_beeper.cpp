@@ -23,7 +23,7 @@ constexpr auto kLongAfter = std::chrono::hours(1);
 int Samples(double seconds) { return static_cast<int>(seconds * PulseBeeper::kRate); }
 
 pa_simple* Connect(int& error) {
-  const pa_sample_spec spec{PA_SAMPLE_S16LE, PulseBeeper::kRate, 1};
+  const pa_sample_spec sample_format{PA_SAMPLE_S16LE, PulseBeeper::kRate, 1};
   // About one beep of buffer: playback starts as soon as the first beep is
   // written, and a busy machine that leaves the thread waiting a while does
   // not break a tone in two.
@@ -33,8 +33,8 @@ pa_simple* Connect(int& error) {
   buffer.prebuf = static_cast<std::uint32_t>(-1);
   buffer.minreq = static_cast<std::uint32_t>(-1);
   buffer.fragsize = static_cast<std::uint32_t>(-1);
-  return pa_simple_new(nullptr, "Vorta", PA_STREAM_PLAYBACK, nullptr, "beep", &spec, nullptr,
-                       &buffer, &error);
+  return pa_simple_new(nullptr, "Vorta", PA_STREAM_PLAYBACK, nullptr, "beep", &sample_format,
+                       nullptr, &buffer, &error);
 }
 
 // Samples are written a short piece at a time, so that a stop is seen within
