@@ -1,16 +1,11 @@
 #include "state/letter_table.h"
 
-#include <array>
+#include <cstddef>
+
+#include "platform/keyboard_layout.h"
 
 namespace vorta {
 namespace {
-
-// The Latin-layout key in the place of each Russian letter А..Я, lower case
-// for the letter keys; the punctuation keys count unshifted only.
-constexpr std::array<char, 32> kLatinKeys = {
-    'f', ',', 'd', 'u', 'l', 't', ';', 'p', 'b', 'q', 'r', 'k', 'v', 'y',  'j', 'g',
-    'h', 'c', 'n', 'e', 'a', '[', 'w', 'x', 'i', 'o', ']', 's', 'm', '\'', '.', 'z',
-};
 
 constexpr unsigned char kCapitalA = 0xC0;
 
@@ -22,8 +17,8 @@ char LetterTable(char typed) {
     // А..Я and а..я: the capital.
     return static_cast<char>(kCapitalA + (byte - kCapitalA) % 32);
   }
-  for (std::size_t i = 0; i < kLatinKeys.size(); ++i) {
-    const char key = kLatinKeys[i];
+  for (std::size_t i = 0; i < kLatinKeysOfRussianLetters.size(); ++i) {
+    const char key = kLatinKeysOfRussianLetters[i];
     const bool letter_key = key >= 'a' && key <= 'z';
     if (typed == key || (letter_key && typed == key - 'a' + 'A')) {
       return static_cast<char>(kCapitalA + i);
