@@ -5,8 +5,8 @@
 #include "platform/cp1251.h"
 #include "state/cell_path.h"
 #include "state/cp1251_literal.h"
-#include "state/move_rules.h"
 #include "state/level.h"
+#include "state/move_rules.h"
 #include "state/played_words.h"
 #include "state/status_texts.h"
 #include "view/view_texts.h"
@@ -67,15 +67,22 @@ std::string_view SideName(const GameState& s, int side) {
   return side == FirstSide ? t::kYou : t::kComputer;
 }
 
-// "Вы: 57 букв, компьютер: 48 букв."
+// Who has more letters wins.
+std::string_view Result(const GameState& s, int first_letters, int second_letters) {
+  if (first_letters == second_letters) return t::kDraw;
+  if (first_letters > second_letters) return s.TwoPlayers ? t::kFirstWon : t::kYouWon;
+  return s.TwoPlayers ? t::kSecondWon : t::kComputerWon;
+}
+
+// "Конец игры. Победа! Вы: 57 букв, компьютер: 48 букв."
 std::string FinalScore(const GameState& s) {
-  const auto letters = [](const WordList<24>& words) {
-    return LettersText(static_cast<std::size_t>(LetterCount(words)));
-  };
-  return std::string(t::kGameOver) + std::string(SideName(s, FirstSide)) + ": " +
-         letters(s.PlayerWords) + ", " +
+  const int first = LetterCount(s.PlayerWords);
+  const int second = LetterCount(s.ComputerWords);
+  const auto letters = [](int count) { return LettersText(static_cast<std::size_t>(count)); };
+  return std::string(t::kGameOver) + std::string(Result(s, first, second)) +
+         std::string(SideName(s, FirstSide)) + ": " + letters(first) + ", " +
          std::string(s.TwoPlayers ? t::kSecondInSentence : t::kComputerInSentence) + ": " +
-         letters(s.ComputerWords) + ".";
+         letters(second) + ".";
 }
 
 // The game's message of the moment as one sentence, or empty while the
@@ -109,7 +116,6 @@ std::string GameMessage(const GameState& s) {
   }
   return joined;
 }
-
 
 // "Вы: БАЛДА." and "Компьютер: пас.", a word the judge found in no list
 // said so.
@@ -191,7 +197,6 @@ std::string Prompt(const GameState& s, const PlayerView& v) {
   return std::string(s.SideToMove == FirstSide ? t::kFirstMoves : t::kSecondMoves) +
          std::string(step);
 }
-
 
 ViewSide SideOf(const WordList<24>& words) {
   ViewSide side;

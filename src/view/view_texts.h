@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-
 namespace vorta {
 
 // What a view made for fingers says: the next step, in words for a tap,
@@ -18,8 +17,7 @@ inline constexpr std::string_view kTraceFirst =
 inline constexpr std::string_view kTraceOn = "Ведите слово дальше по соседним клеткам";
 inline constexpr std::string_view kTraceDone =
     "Нажмите «Готово», чтобы сдать слово, или ведите его дальше";
-inline constexpr std::string_view kTraceMissesNew =
-    "Слово должно пройти через новую букву";
+inline constexpr std::string_view kTraceMissesNew = "Слово должно пройти через новую букву";
 inline constexpr std::string_view kThinking = "Компьютер думает…";
 inline constexpr std::string_view kWait = "Подождите…";
 inline constexpr std::string_view kFirstMoves = "Ход первого. ";
@@ -45,6 +43,11 @@ inline constexpr std::string_view kAdded = " добавлено в ваш сло
 inline constexpr std::string_view kNotAdded = " не добавлено: словарь не удалось записать.";
 inline constexpr std::string_view kNoMove = "Компьютер: у меня нет хода.";
 inline constexpr std::string_view kGameOver = "Конец игры. ";
+inline constexpr std::string_view kYouWon = "Победа! ";
+inline constexpr std::string_view kComputerWon = "Выиграл компьютер. ";
+inline constexpr std::string_view kFirstWon = "Выиграл первый. ";
+inline constexpr std::string_view kSecondWon = "Выиграл второй. ";
+inline constexpr std::string_view kDraw = "Ничья. ";
 
 // Who may play against the player.
 inline constexpr std::string_view kClassicFive = "Компьютер игры: до 5 букв";
@@ -58,8 +61,7 @@ inline constexpr std::string_view kStrictRefusedText =
 // Why a command did nothing.
 inline constexpr std::string_view kNeedFiveLetters = "Нужно слово из пяти букв";
 inline constexpr std::string_view kCellFirst = "Сначала выберите пустую клетку рядом с буквами";
-inline constexpr std::string_view kCellNotFree =
-    "Сюда нельзя: нужна пустая клетка рядом с буквами";
+inline constexpr std::string_view kCellNotFree = "Сюда нельзя: нужна пустая клетка рядом с буквами";
 inline constexpr std::string_view kTraceNeighbour =
     "Следующая буква слова — в соседней клетке, не пройденной ещё";
 inline constexpr std::string_view kWordTooShort = "В слове должно быть хотя бы две буквы";

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/cp1251.h"
 #include "state/status_texts.h"
 #include "view/view_json.h"
 #include "view_fixture.h"
@@ -79,10 +80,36 @@ TEST_F(PlayerViewTest, TheFinishedGameSaysTheCountsAndTheLastMoves) {
   State().GameOver = true;
   const PlayerView v = View();
   EXPECT_EQ(v.phase, ViewPhase::Over);
-  EXPECT_EQ(v.prompt, "Конец игры. Вы: 3 буквы, компьютер: 3 буквы.");
+  EXPECT_EQ(v.prompt, "Конец игры. Ничья. Вы: 3 буквы, компьютер: 3 буквы.");
   EXPECT_EQ(v.last_move, "Вы: БАК. Компьютер: " + computer + ".");
   EXPECT_FALSE(v.can_pass);
   EXPECT_FALSE(v.can_take_back);
+}
+
+// More letters win; two players are named by their order.
+TEST_F(PlayerViewTest, TheFinishedGameSaysWhoWon) {
+  struct Case {
+    bool two_players;
+    const char* first_word;
+    const char* second_word;
+    const char* prompt;
+  };
+  const Case cases[] = {
+      {false, "БАРАН", "КОТ", "Конец игры. Победа! Вы: 5 букв, компьютер: 3 буквы."},
+      {false, "КОТ", "БАРАН", "Конец игры. Выиграл компьютер. Вы: 3 буквы, компьютер: 5 букв."},
+      {true, "БАРАН", "КОТ", "Конец игры. Выиграл первый. Первый: 5 букв, второй: 3 буквы."},
+      {true, "КОТ", "БАРАН", "Конец игры. Выиграл второй. Первый: 3 буквы, второй: 5 букв."},
+      {true, "КОТ", "ЛУК", "Конец игры. Ничья. Первый: 3 буквы, второй: 3 буквы."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.prompt);
+    Start();
+    State().TwoPlayers = c.two_players;
+    State().PlayerWords[1] = Utf8ToCp1251(c.first_word);
+    State().ComputerWords[1] = Utf8ToCp1251(c.second_word);
+    State().GameOver = true;
+    EXPECT_EQ(View().prompt, c.prompt);
+  }
 }
 
 TEST_F(PlayerViewTest, TheJsonCountsCellsFromOneAndSaysWhatMayBeDone) {
