@@ -206,9 +206,15 @@ ViewSide SideOf(const WordList<24>& words) {
   return side;
 }
 
+// "до 4 букв", "до 21 буквы": after "до" the count takes the genitive.
+std::string UpToLettersText(std::size_t letters) {
+  const bool singular = letters % 10 == 1 && letters % 100 != 11;
+  return "до " + std::to_string(letters) + (singular ? " буквы" : " букв");
+}
+
 std::string HintsCount(const std::vector<Move>& moves) {
   std::string count = Utf8(CountedNoun(moves.size(), "ход"_cp, "хода"_cp, "ходов"_cp));
-  if (!moves.empty()) count += ", до " + LettersText(moves.front().word.size());
+  if (!moves.empty()) count += ", " + UpToLettersText(moves.front().word.size());
   return count;
 }
 

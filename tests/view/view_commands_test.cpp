@@ -131,6 +131,9 @@ TEST_F(ViewCommandsTest, TakeBackAndTheFullHintsByCommand) {
   ASSERT_FALSE(v.hints.empty());
   EXPECT_TRUE(v.can_play_hint);
   ASSERT_TRUE(v.hint_on_board);
+  // The count of the moves and their longest, "до 4 букв" (not "буквы").
+  const std::string longest = std::to_string(v.hints[0].word.size() / 2);
+  EXPECT_EQ(v.hints_count, std::to_string(v.hints.size()) + " ходов, до " + longest + " букв");
   Command("hint", 0);
   const std::string hinted = View().hints[0].word;
   Command("play-hint");
