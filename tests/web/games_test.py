@@ -300,12 +300,29 @@ class EditorTest(GamesTest):
         self.assertEqual(view["rows"], self.rows_of(self.PASTED))
         count = self.assert_moves_of(self.PASTED, any_position=True)
         self.assertGreater(count, 0)
+        self.assert_moves_told_apart(view["hints"]["moves"])
         # A move chosen in the list is drawn on the board.
         chosen = view["hints"]["moves"][1]
         self.js("document.querySelector(arguments[0]).scrollIntoView({block: 'center'})", MOVE_1)
         self.touch(MOVE_1)
         self.wait_snap(lambda v: v["hintOnBoard"] and v["hintOnBoard"]["path"] == chosen["path"],
                        "the move chosen drawn on the board")
+
+    def assert_moves_told_apart(self, moves):
+        """Each move's button: its word with the new letter marked, an arrow
+        where the word repeats, and a name saying where the letter goes."""
+        shown = self.js("return [...document.querySelectorAll('#touch .moves [data-hint]')].map("
+                        "(b) => [b.querySelector('.new-letter').textContent,"
+                        " b.querySelector('.where') ? b.querySelector('.where').textContent : '',"
+                        " b.textContent, b.getAttribute('aria-label')])")
+        self.assertEqual(len(shown), len(moves))
+        words = [move["word"] for move in moves]
+        for move, (letter, arrow, text, name) in zip(moves, shown):
+            self.assertEqual(letter, move["letter"])
+            self.assertEqual(text, move["word"] + arrow)
+            self.assertEqual(arrow != "", words.count(move["word"]) > 1, move["word"])
+            self.assertTrue(name.endswith("ряд %d, клетка %d" % tuple(move["added"])), name)
+        self.assertIn("", [arrow for _, arrow, _, _ in shown], "a word met once has no arrow")
 
     def test_the_game_opened_in_the_editor_keeps_each_word_with_its_side(self):
         self.open_touch()

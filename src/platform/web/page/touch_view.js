@@ -15,6 +15,36 @@ function cellKey(cell) {
   return cell[0] + "," + cell[1];
 }
 
+// Which way a cell lies from its neighbour, as an arrow.
+function arrowTo(from, to) {
+  if (to[0] < from[0]) return "↑";
+  if (to[0] > from[0]) return "↓";
+  return to[1] < from[1] ? "←" : "→";
+}
+
+// A move of the full hints as its button shows it: the word with its new
+// letter marked and, where the same word stands more than once in the list,
+// an arrow from the letter beside the new one, so that the moves differ at a
+// glance; the name says where the letter goes.
+function fillMoveButton(button, move, repeated) {
+  const at = move.path.findIndex((cell) => cellKey(cell) === cellKey(move.added));
+  const letters = [...move.word];
+  const mark = document.createElement("span");
+  mark.className = "new-letter";
+  mark.textContent = letters[at] || "";
+  button.replaceChildren(letters.slice(0, at).join(""), mark, letters.slice(at + 1).join(""));
+  if (repeated && move.path.length > 1) {
+    const beside = move.path[at > 0 ? at - 1 : 1];
+    const arrow = document.createElement("span");
+    arrow.className = "where";
+    arrow.setAttribute("aria-hidden", "true");
+    arrow.textContent = arrowTo(beside, move.added);
+    button.append(arrow);
+  }
+  button.setAttribute("aria-label", move.word + ", буква " + move.letter + ": ряд " +
+                      move.added[0] + ", клетка " + move.added[1]);
+}
+
 // `send(name, row, col, text)` hands a command to the program; the page's
 // own actions are its: `switchView()` shows the classic window instead,
 // `share(link)` passes the game's link on, `edit(link)` opens the board
@@ -338,12 +368,14 @@ export function createTouchView(root, send, { switchView, share, edit, editing }
     const key = hints.moves.map((m) => m.word + m.path.join(";")).join("|");
     if (key !== movesKey) {
       movesKey = key;
+      const times = new Map();
+      for (const m of hints.moves) times.set(m.word, (times.get(m.word) || 0) + 1);
       movesList.replaceChildren(...hints.moves.map((m, i) => {
         const item = document.createElement("li");
         const button = document.createElement("button");
         button.type = "button";
         button.dataset.hint = String(i);
-        button.textContent = m.word;
+        fillMoveButton(button, m, times.get(m.word) > 1);
         item.append(button);
         return item;
       }));
