@@ -363,7 +363,7 @@ class OwnWordsOfTwoTabsTest(GamesTest):
         self.accept_start()
         move = self.unknown_move(letter, known)
         self.play(move)
-        self.wait_snap(lambda v: v["addableWord"] == move["word"] and not self.busy(),
+        self.wait_snap(lambda v: v["addableWord"] == move["word"] and self.idle(v),
                        "the word offered for the own words", 60)
         self.touch('[data-action="add-word"]')
         return move["word"]

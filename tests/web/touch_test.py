@@ -142,10 +142,15 @@ class TouchTest(PageTest):
     def busy(self):
         return self.js("return " + ROOT + ".dataset.busy") == "true"
 
+    def idle(self, view):
+        """Neither the snapshot `view` nor the view drawn on the page is
+        busy: the page may draw a snapshot after it has arrived."""
+        return not view["busy"] and not self.busy()
+
     def wait_idle(self):
         """Until the player may move again, or the game is over."""
-        return self.wait_snap(lambda v: not self.busy() and not v["busy"] and
-                              v["phase"] in ("placing", "over"), "the player's turn", 60)
+        return self.wait_snap(lambda v: self.idle(v) and v["phase"] in ("placing", "over"),
+                              "the player's turn", 60)
 
     def text_of(self, selector):
         return self.js("return document.querySelector(arguments[0]).textContent", selector)
@@ -237,7 +242,7 @@ class TouchTest(PageTest):
         else:
             self.touch('[data-action="pass"]')
         view = self.wait_snap(lambda v: v["phase"] == "over" or
-                              (len(v["sides"][1]["words"]) > words and not self.busy()),
+                              (len(v["sides"][1]["words"]) > words and self.idle(v)),
                               "the computer's move", 60)
         self.assertEqual(self.js("return droppedWhileBusy_"), "true", "input made while busy")
         if view["phase"] == "over":
@@ -538,14 +543,14 @@ class KeyboardTest(TouchTest):
             self.key(ENTER)
         self.wait_snap(lambda v: v["traced"] == move["path"], "the word traced")
         self.key(ENTER)
-        view = self.wait_snap(lambda v: v["sides"][1]["words"] and not self.busy(),
+        view = self.wait_snap(lambda v: v["sides"][1]["words"] and self.idle(v),
                               "the computer's answer", 60)
         self.assertEqual(view["sides"][0]["words"], [move["word"]])
 
         self.key(BACKSPACE)
         self.wait_snap(lambda v: not v["sides"][1]["words"], "the take-back")
         self.key(SPACE)
-        view = self.wait_snap(lambda v: v["sides"][1]["words"] and not self.busy(), "the pass", 60)
+        view = self.wait_snap(lambda v: v["sides"][1]["words"] and self.idle(v), "the pass", 60)
         self.assertIn("Вы: пас.", view["lastMove"])
         self.key(ESCAPE)
         self.key(ESCAPE)
