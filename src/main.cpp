@@ -48,9 +48,8 @@ int main(int argc, char* argv[]) {
   // Without --start the middle row is the start word.
   std::string start_word = command_line.start_word;
   if (!command_line.position.empty()) {
-    std::string fault =
+    const std::string fault =
         vorta::CheckGivenPosition(command_line.position, start_word, command_line.played);
-    if (fault.empty()) fault = vorta::PositionFault(command_line.position, command_line.played);
     if (!fault.empty()) {
       std::cerr << "vorta: " << fault << "\n";
       return vorta::kExitUsage;

@@ -31,8 +31,7 @@ void ShowOpenedGame(GameState& s, Platform& p) {
   ClearAndRedraw(s, p.canvas);
 }
 
-}  // namespace
-
+// What OpenPosition refuses the position for; empty when it is fit.
 std::string PositionFault(std::string_view cells, const std::vector<std::string>& played) {
   if (cells.size() != kCells) {
     return "board: " + std::to_string(cells.size()) + " cells, expected 25";
@@ -54,6 +53,8 @@ std::string PositionFault(std::string_view cells, const std::vector<std::string>
   }
   return {};
 }
+
+}  // namespace
 
 std::string OpenPosition(GameState& s, Platform& p, std::string_view cells,
                          const std::string& start_word, const std::vector<std::string>& played) {

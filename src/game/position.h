@@ -33,8 +33,4 @@ void OpenGame(GameState& s, Platform& p, const KeptGame& game);
 // game goes on.
 std::string ResumeGame(GameState& s, Platform& p, const KeptGame& game);
 
-// What OpenPosition would refuse the position for; empty when it is fit.
-// The command line is checked with it before any window opens.
-std::string PositionFault(std::string_view cells, const std::vector<std::string>& played);
-
 }  // namespace vorta
