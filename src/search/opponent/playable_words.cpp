@@ -77,12 +77,9 @@ PlayableWords::Texts PlayableWords::MarkedTexts(const DictionaryText& list,
 PlayableWords::PlayableWords(const DictionaryText& list, const DictionaryText& marks)
     : PlayableWords(MarkedTexts(list, marks)) {}
 
-PlayableWords::PlayableWords(Texts texts)
-    : all_text_(std::move(texts.all)),
-      beginner_text_(std::move(texts.beginner)),
-      all_(*all_text_),
-      beginner_(*beginner_text_),
-      shares_(SharesOf(*all_text_)) {}
+// The indexes hold their own copies: the texts go once they are built.
+PlayableWords::PlayableWords(const Texts& texts)
+    : all_(*texts.all), beginner_(*texts.beginner), shares_(SharesOf(*texts.all)) {}
 
 namespace {
 

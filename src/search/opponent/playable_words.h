@@ -59,10 +59,8 @@ class PlayableWords {
     std::shared_ptr<const DictionaryText> beginner;
   };
   static Texts MarkedTexts(const DictionaryText& list, const DictionaryText& marks);
-  explicit PlayableWords(Texts texts);
+  explicit PlayableWords(const Texts& texts);
 
-  std::shared_ptr<const DictionaryText> all_text_;
-  std::shared_ptr<const DictionaryText> beginner_text_;
   MoveIndex all_;
   MoveIndex beginner_;
   LetterShares shares_;
