@@ -16,13 +16,12 @@ std::size_t Draw(System& system, std::size_t count) {
   return std::min(i, count - 1);
 }
 
+// The generator leaves out the barred words as it leaves out the played:
+// each looked up once in the index, not once per move.
 std::vector<Move> MarkedMoves(const MoveIndex& words, const OpponentPosition& position) {
-  std::vector<Move> moves = GenerateMoves(words, position.board, position.played);
-  std::erase_if(moves, [&](const Move& m) {
-    return std::find(position.barred.begin(), position.barred.end(), m.word) !=
-           position.barred.end();
-  });
-  return moves;
+  std::vector<std::string> left_out = position.played;
+  left_out.insert(left_out.end(), position.barred.begin(), position.barred.end());
+  return GenerateMoves(words, position.board, left_out);
 }
 
 OpponentChoice Beginner(const PlayableWords& words, const OpponentPosition& position,
