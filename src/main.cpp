@@ -59,9 +59,10 @@ int main(int argc, char* argv[]) {
       vorta::ChooseDictionary(command_line.dictionary, places);
   for (const std::string& line : vorta::DictionaryMessages(dictionary)) std::cerr << line << "\n";
   const std::string marks_file = vorta::PlayMarksFileBeside(dictionary.file);
-  if (const std::string problem = vorta::PlayMarksProblem(marks_file);
-      dictionary.found && !problem.empty()) {
-    std::cerr << vorta::PlayMarksMessage(marks_file, problem) << "\n";
+  if (dictionary.found) {
+    if (const std::string problem = vorta::PlayMarksProblem(marks_file); !problem.empty()) {
+      std::cerr << vorta::PlayMarksMessage(marks_file, problem) << "\n";
+    }
   }
   // No file is no own words, and nothing to say; no place for one is said.
   if (own_words_file.empty()) {

@@ -14,10 +14,12 @@ std::string PlayMarksFileBeside(const std::string& list_file) {
   return std::filesystem::path(list_file).replace_extension(".PLAY").string();
 }
 
-std::string PlayMarksProblem(const std::string& marks_file) {
+std::string PlayMarksProblem(const std::string& marks_file,
+                             std::shared_ptr<const DictionaryText>* lines) {
   // Its lines are words with a mark: not a word list.
-  std::shared_ptr<const DictionaryText> lines;
-  const std::optional<std::string> reason = UnreadableFileReason(marks_file, lines);
+  std::shared_ptr<const DictionaryText> read;
+  const std::optional<std::string> reason = UnreadableFileReason(marks_file, read);
+  if (reason && reason->empty() && lines != nullptr) *lines = std::move(read);
   return reason ? *reason : std::string(std::strerror(ENOENT));
 }
 

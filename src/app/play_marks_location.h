@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "dictionary/dictionary_text.h"
 
 namespace vorta {
 
@@ -11,8 +14,10 @@ namespace vorta {
 std::string PlayMarksFileBeside(const std::string& list_file);
 
 // Why the marks file cannot be used, as UnreadableReason says it ("No such
-// file or directory" when it is missing); empty when it can be read.
-std::string PlayMarksProblem(const std::string& marks_file);
+// file or directory" when it is missing); empty when it can be read, and
+// then `lines`, if given, gets its lines as read.
+std::string PlayMarksProblem(const std::string& marks_file,
+                             std::shared_ptr<const DictionaryText>* lines = nullptr);
 
 // The line start-up says for a marks file that cannot be used, headed by the
 // program's name: the file, why, and which levels cannot play.

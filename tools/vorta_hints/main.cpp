@@ -105,7 +105,9 @@ int RunChoose(const Options& options) {
   SetUp(s, options);
   s.MarksFile.Assign(PlayMarksFileBeside(options.dictionary));
   if (NeedsPlayMarks(*options.choose)) {
-    const std::string problem = PlayMarksProblem(s.MarksFile.Name());
+    // Held, so that the level's reader shares these lines instead of reading again.
+    std::shared_ptr<const DictionaryText> marks;
+    const std::string problem = PlayMarksProblem(s.MarksFile.Name(), &marks);
     if (!problem.empty() || !LevelCanPlay(s, *options.choose)) {
       std::cerr << PlayMarksMessage(s.MarksFile.Name(),
                                     problem.empty() ? "it marks no word of the list" : problem,

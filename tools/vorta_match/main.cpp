@@ -9,7 +9,7 @@
 
 #include "app/dictionary_location.h"
 #include "app/play_marks_location.h"
-#include "dictionary/dictionary_file.h"
+#include "dictionary/dictionary_text.h"
 #include "match.h"
 #include "options.h"
 #include "platform/cp1251.h"
@@ -19,13 +19,6 @@
 
 namespace vorta::match {
 namespace {
-
-std::shared_ptr<const DictionaryText> Snapshot(const std::string& file) {
-  TextFile reader;
-  reader.Assign(file);
-  reader.Reset();
-  return reader.SharedText();
-}
 
 bool NeedsMarks(const Options& options) {
   return NeedsPlayMarks(options.levels[0]) || NeedsPlayMarks(options.levels[1]);
@@ -39,7 +32,8 @@ int Run(const Options& options) {
     std::cerr << line << "\n";
   }
   if (!dictionary.found) return kExitNoWords;
-  const std::shared_ptr<const DictionaryText> list = Snapshot(dictionary.file);
+  // The lines the choice read.
+  const std::shared_ptr<const DictionaryText>& list = dictionary.lines;
   const std::vector<std::string> start_words = StartWords(*list);
   if (start_words.empty()) {
     std::cerr << "vorta-match: the word list " << dictionary.file
@@ -49,11 +43,10 @@ int Run(const Options& options) {
   const std::string marks_file = PlayMarksFileBeside(dictionary.file);
   std::shared_ptr<const DictionaryText> marks;
   if (NeedsMarks(options)) {
-    if (const std::string problem = PlayMarksProblem(marks_file); !problem.empty()) {
+    if (const std::string problem = PlayMarksProblem(marks_file, &marks); !problem.empty()) {
       std::cerr << PlayMarksMessage(marks_file, problem, "vorta-match") << "\n";
       return kExitNoWords;
     }
-    marks = Snapshot(marks_file);
   }
   const std::shared_ptr<const PlayableWords> words = PlayableWordsFor(list, marks);
   if (NeedsMarks(options) && words->Empty()) {
