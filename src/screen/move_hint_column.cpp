@@ -35,10 +35,6 @@ void DrawMoveWord(Canvas& canvas, int line, const std::string& word) {
   canvas.SetFontSize(kFontSize);
 }
 
-std::string MoveCount(std::size_t moves) {
-  return CountedNoun(moves, "ход"_cp, "хода"_cp, "ходов"_cp);
-}
-
 void DrawCaption(Canvas& canvas, int y, const std::string& text) {
   canvas.SetFontSize(kMoveCountFontSize);
   canvas.SetFontColor(colors::kWhite);
@@ -79,7 +75,7 @@ void DrawMoveHintColumn(const GameState& s, Canvas& canvas) {
       canvas.SetBrushColor(colors::kNavy);
     }
   }
-  if (HoldsAnyLetter(s.Board)) DrawCaption(canvas, kMoveCountY, MoveCount(hints.moves.size()));
+  if (HoldsAnyLetter(s.Board)) DrawCaption(canvas, kMoveCountY, MoveCountText(hints.moves.size()));
   if (!hints.moves.empty()) {
     const std::size_t longest = hints.moves.front().word.size();
     DrawCaption(canvas, kMoveLongestY,

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/cp1251.h"
+#include "state/cp1251_literal.h"
 #include "state/played_words.h"
 
 namespace vorta {
@@ -23,6 +24,10 @@ std::string CountedNoun(std::size_t n, std::string_view one, std::string_view fe
     if (units >= 2 && units <= 4) noun = few;
   }
   return std::to_string(n) + " " + std::string(noun);
+}
+
+std::string MoveCountText(std::size_t moves) {
+  return CountedNoun(moves, "ход"_cp, "хода"_cp, "ходов"_cp);
 }
 
 void SetStatusLines(GameState& s, std::string_view line1, std::string_view line2,

@@ -151,6 +151,9 @@ std::string WordLine(std::string_view head, std::string_view word);
 std::string CountedNoun(std::size_t n, std::string_view one, std::string_view few,
                         std::string_view many);
 
+// "1 ход", "3 хода", "28 ходов".
+std::string MoveCountText(std::size_t moves);
+
 // Assigns the three status lines.
 void SetStatusLines(GameState& s, std::string_view line1, std::string_view line2,
                     std::string_view line3);
