@@ -33,10 +33,6 @@ std::string_view Trimmed(std::string_view line) {
   return line;
 }
 
-bool StartsWith(std::string_view text, std::string_view head) {
-  return text.substr(0, head.size()) == head;
-}
-
 // The status lines that only tell the classic window's keys and clicks, or
 // that the game is busy: a view for fingers says its own prompt instead.
 bool InstructionLines(const GameState& s) {
@@ -47,7 +43,7 @@ bool InstructionLines(const GameState& s) {
   }
   // Two players' placing help: whose move, both sides' letters.
   if ((first == kFirstToMoveLine || first == kSecondToMoveLine) &&
-      StartsWith(s.StatusLine2, kFirstLettersHead)) {
+      s.StatusLine2.starts_with(kFirstLettersHead)) {
     return true;
   }
   // A level or the strict dictionary switched: the view's controls show it.
@@ -75,14 +71,13 @@ std::string_view Result(const GameState& s, int first_letters, int second_letter
 }
 
 // "Конец игры. Победа! Вы: 57 букв, компьютер: 48 букв."
-std::string FinalScore(const GameState& s) {
-  const int first = LetterCount(s.PlayerWords);
-  const int second = LetterCount(s.ComputerWords);
-  const auto letters = [](int count) { return LettersText(static_cast<std::size_t>(count)); };
-  return std::string(t::kGameOver) + std::string(Result(s, first, second)) +
-         std::string(SideName(s, FirstSide)) + ": " + letters(first) + ", " +
+std::string FinalScore(const GameState& s, const PlayerView& v) {
+  const ViewSide& first = v.sides[0];
+  const ViewSide& second = v.sides[1];
+  return std::string(t::kGameOver) + std::string(Result(s, first.letters, second.letters)) +
+         first.name + ": " + first.letters_text + ", " +
          std::string(s.TwoPlayers ? t::kSecondInSentence : t::kComputerInSentence) + ": " +
-         letters(second) + ".";
+         second.letters_text + ".";
 }
 
 // The game's message of the moment as one sentence, or empty while the
@@ -92,7 +87,7 @@ std::string GameMessage(const GameState& s) {
   if (InstructionLines(s) || s.StatusLine1 == kGameOverLine1) return {};
   if (s.StatusLine2 == kNoMoveLine2) return std::string(t::kNoMove);
   for (const std::string_view head : {kWordHead, kWordNotHead}) {
-    if (!StartsWith(s.StatusLine1, head)) continue;
+    if (!s.StatusLine1.starts_with(head)) continue;
     const std::string word = Utf8(Trimmed(std::string_view(s.StatusLine1).substr(head.size())));
     std::string_view verdict;
     if (s.StatusLine2 == kAlreadyPlayed) verdict = t::kAlreadyPlayed;
@@ -181,7 +176,7 @@ std::string Prompt(const GameState& s, const PlayerView& v) {
   std::string_view step;
   switch (v.phase) {
     case ViewPhase::StartWord: return std::string(t::kStartWord);
-    case ViewPhase::Over: return FinalScore(s);
+    case ViewPhase::Over: return FinalScore(s, v);
     case ViewPhase::Placing: step = v.chosen ? t::kChooseLetter : t::kChooseCell; break;
     case ViewPhase::Tracing:
       if (s.TracedCount == 0) {
@@ -198,23 +193,22 @@ std::string Prompt(const GameState& s, const PlayerView& v) {
          std::string(step);
 }
 
-ViewSide SideOf(const WordList<24>& words) {
+ViewSide SideOf(std::string_view name, const WordList<24>& words) {
   ViewSide side;
+  side.name = name;
   for (std::size_t i = 1; i <= words.Used(); ++i) side.words.push_back(Utf8(words[i]));
   side.letters = LetterCount(words);
   side.letters_text = LettersText(static_cast<std::size_t>(side.letters));
   return side;
 }
 
-// "до 4 букв", "до 21 буквы": after "до" the count takes the genitive.
-std::string UpToLettersText(std::size_t letters) {
-  const bool singular = letters % 10 == 1 && letters % 100 != 11;
-  return "до " + std::to_string(letters) + (singular ? " буквы" : " букв");
-}
-
 std::string HintsCount(const std::vector<Move>& moves) {
-  std::string count = Utf8(CountedNoun(moves.size(), "ход"_cp, "хода"_cp, "ходов"_cp));
-  if (!moves.empty()) count += ", " + UpToLettersText(moves.front().word.size());
+  std::string count = Utf8(MoveCountText(moves.size()));
+  // After "до" the count takes the genitive: "до 4 букв", "до 21 буквы".
+  if (!moves.empty()) {
+    count +=
+        ", до " + Utf8(CountedNoun(moves.front().word.size(), "буквы"_cp, "букв"_cp, "букв"_cp));
+  }
   return count;
 }
 
@@ -260,7 +254,8 @@ PlayerView SeePlayerView(const GameState& s, const ViewContext& context) {
   SeeBoard(s, v);
   v.computer_word = ComputerWord(s, v.phase);
   v.hint_on_board = HintOnBoard(s);
-  v.sides = {SideOf(s.PlayerWords), SideOf(s.ComputerWords)};
+  v.sides = {SideOf(SideName(s, FirstSide), s.PlayerWords),
+             SideOf(SideName(s, SecondSide), s.ComputerWords)};
 
   const bool idle = !v.busy;
   v.can_submit = idle && v.phase == ViewPhase::Tracing && CanSubmitTrace(s);

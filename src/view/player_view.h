@@ -39,6 +39,8 @@ struct ViewWord {
 };
 
 struct ViewSide {
+  // "Вы", "Компьютер"; with two players "Первый", "Второй".
+  std::string name;
   std::vector<std::string> words;
   int letters = 0;
   // "12 букв".

@@ -19,7 +19,6 @@
 #include "state/letter_table.h"
 #include "state/level.h"
 #include "state/move_rules.h"
-#include "view/player_view.h"
 #include "view/view_texts.h"
 
 namespace vorta {

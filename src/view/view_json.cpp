@@ -94,6 +94,7 @@ void AppendSides(std::string& out, const PlayerView& v) {
   for (std::size_t i = 0; i < v.sides.size(); ++i) {
     if (i > 0) out += ',';
     ObjectWriter side(out);
+    side.Text("name", v.sides[i].name);
     AppendTexts(side.Key("words"), v.sides[i].words);
     side.Number("letters", v.sides[i].letters);
     side.Text("lettersText", v.sides[i].letters_text);
