@@ -149,9 +149,6 @@ export function createInput() {
     suspensions() {
       return suspensions;
     },
-    // A view's own event, into the same queue: kept or dropped as the
-    // browser's input is.
-    pushInput: pushInput,
     // A command of the touch view. Input is dropped within a span; a switch
     // of view is not input and always reaches the program, even before it
     // runs.

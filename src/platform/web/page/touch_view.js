@@ -271,7 +271,7 @@ export function createTouchView(root, send, { switchView, share, edit, editing }
     };
     v.placeable.forEach((c) => mark(c, "placeable"));
     v.traceable.forEach((c) => mark(c, "traceable"));
-    v.traced.forEach((c, i) => mark(c, "traced step-" + (i + 1)));
+    v.traced.forEach((c) => mark(c, "traced"));
     if (v.newLetter) mark(v.newLetter, "new");
     if (v.chosen) mark(v.chosen, "chosen");
     if (v.computerWord) {
@@ -307,7 +307,7 @@ export function createTouchView(root, send, { switchView, share, edit, editing }
         if (key === hintLetter && !letter.trim()) letter = v.hintOnBoard.letter;
         if (isFresh && own.includes("computer")) classes.push("fresh");
         const words = own.map((m) => kMarkWords[m]).filter(Boolean);
-        if (own.some((m) => m.startsWith("traced"))) words.push("в слове");
+        if (own.includes("traced")) words.push("в слове");
         if (own.includes("placeable")) words.push("можно поставить букву");
         const label = "ряд " + (r + 1) + ", клетка " + (c + 1) + ": " +
                       (letter.trim() || "пусто") + (words.length ? ", " + words.join(", ") : "");
@@ -344,13 +344,12 @@ export function createTouchView(root, send, { switchView, share, edit, editing }
   }
 
   function drawSides(v) {
-    const names = v.twoPlayers ? ["Первый", "Второй"] : ["Вы", "Компьютер"];
     ["first", "second"].forEach((side, i) => {
       setText(root.querySelector('[data-score="' + side + '"]'), String(v.sides[i].letters));
       setText(root.querySelector('[data-letters="' + side + '"]'), v.sides[i].lettersText);
       for (const who of root.querySelectorAll('[data-side="' + side + '"] .who, [data-side-name="' +
                                               side + '"]')) {
-        setText(who, names[i]);
+        setText(who, v.sides[i].name);
       }
       const toMove = v.phase !== "over" && v.phase !== "start" && v.sideToMove === i + 1;
       root.querySelector('[data-side="' + side + '"]').classList.toggle("to-move", toMove);
