@@ -1,4 +1,4 @@
-// Times the choice of the levels beside the specified computer, the master's
+// Times the choice of the levels beside the classic computer, the master's
 // look-ahead above all, on the positions of a recorded game and a dense
 // board, and the making of the marked words' indexes.
 

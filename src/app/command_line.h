@@ -25,7 +25,7 @@ struct CommandLine {
   // words in the order given.
   std::string start_word;
   std::vector<std::string> played;
-  // --opponent LEVEL: who answers the player; the specified computer unless
+  // --opponent LEVEL: who answers the player; the classic computer unless
   // given.
   OpponentLevel opponent = OpponentLevel::kClassic;
   // --strict: the judge refuses a word in neither the list nor the own

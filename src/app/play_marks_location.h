@@ -8,7 +8,7 @@
 
 namespace vorta {
 
-// The marks of the words the levels beside the specified computer may play
+// The marks of the words the levels beside the classic computer may play
 // lie beside the word list that start-up chose: the list's name with the
 // extension .PLAY (VORTAD.TXT, VORTAD.PLAY).
 std::string PlayMarksFileBeside(const std::string& list_file);

@@ -12,7 +12,7 @@ namespace vorta {
 void RestartGame(GameState& s, Platform& p, double pause_divisor);
 
 // Level "5" <-> "4", with WordLength to match; redraws the panel. With
-// another opponent playing, the specified computer comes back at its level.
+// another opponent playing, the classic computer comes back at its level.
 void ToggleLevel(GameState& s, Canvas& canvas);
 
 // The opponent key (Ctrl+O): the next opponent in the key's order, as

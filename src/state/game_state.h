@@ -34,7 +34,7 @@ enum TakeBackStates : int {
   TakeBackRefused = 2,
 };
 
-// Who answers the player's moves: the specified computer, whose levels are
+// Who answers the player's moves: the classic computer, whose levels are
 // LevelText's, or a level beside it that plays only the words the marks file
 // allows. In the order the opponent key steps through them.
 enum class OpponentLevel : int {
@@ -158,7 +158,7 @@ struct GameState {
   // The web page: its own credit line, and no command line to point to.
   bool InBrowser = false;
   // The page's touch view is what the player sees: pauses are cut short and
-  // nothing ends the program. Off, the classic window is as specified.
+  // nothing ends the program. Off, the classic window behaves as it always has.
   bool TouchView = false;
 
   // The player's own words, which the judge and the full hints take beside
@@ -169,20 +169,20 @@ struct GameState {
   // the next hand-over, a new game, a take-back or a given position.
   std::string UnknownWord;
 
-  // The opponent; the specified computer unless the player chose another.
+  // The opponent; the classic computer unless the player chose another.
   // A new game keeps it.
   OpponentLevel Opponent = OpponentLevel::kClassic;
   // The marks of the words the other levels may play (VORTAD.PLAY beside
   // the list); start-up names it, no name means none.
   TextFile MarksFile;
   // The judge refuses a word in neither the list nor the own words; off, any
-  // new word stands, as specified.
+  // new word stands, as in the classic game.
   bool StrictDictionary = false;
   // Both sides' letter counts shown below the hint column during the game.
   bool ScoreShown = false;
   // The hint list is in the order the choice weighed it, best first: its
   // rebuild keeps that order instead of sorting. Set by the levels beside
-  // the specified computer, cleared by the specified search's pass.
+  // the classic computer, cleared by the classic search's pass.
   bool HintsRanked = false;
 
   // The player's switch to the full hints, with what they show.

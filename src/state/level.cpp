@@ -35,7 +35,7 @@ namespace {
 struct OpponentFacts {
   OpponentLevel opponent;
   std::string_view name;
-  std::string_view mark;  // the level cell's letter; none for the specified computer
+  std::string_view mark;  // the level cell's letter; none for the classic computer
 };
 constexpr OpponentFacts kOpponentFacts[] = {
     {OpponentLevel::kBeginner, "beginner", "Н"_cp},

@@ -30,7 +30,7 @@ int NextLevel(int level);
 void SetLevel(GameState& s, int level);
 
 // The opponents in the order the opponent key steps through them; the
-// specified computer is the default.
+// classic computer is the default.
 inline constexpr OpponentLevel kOpponents[] = {OpponentLevel::kBeginner, OpponentLevel::kClassic,
                                                OpponentLevel::kStrong, OpponentLevel::kMaster};
 inline constexpr OpponentLevel kDefaultOpponent = OpponentLevel::kClassic;
@@ -48,10 +48,10 @@ std::string OpponentNameList();
 OpponentLevel NextOpponent(OpponentLevel opponent);
 
 // Whether it plays only marked words, and so needs the marks file: all but
-// the specified computer.
+// the classic computer.
 bool NeedsPlayMarks(OpponentLevel opponent);
 
-// What the panel's level cell shows: LevelText for the specified computer,
+// What the panel's level cell shows: LevelText for the classic computer,
 // else the opponent's own mark, one Windows-1251 letter.
 std::string LevelCellText(const GameState& s);
 

@@ -43,10 +43,10 @@ void SearchPass(GameState& s, Platform& p) {
   DrawBoard(s, p.canvas);
 }
 
-// The hint list the column shows for a level beside the specified computer.
+// The hint list the column shows for a level beside the classic computer.
 constexpr int kRankedHints = 300;
 
-// The choice of a level beside the specified computer, as one pass: the
+// The choice of a level beside the classic computer, as one pass: the
 // progress line, the choice, the moves it weighed as the hint column (best
 // first); true when it chose a word, then in ChosenWord and ChosenPlace.
 bool OpponentPass(GameState& s, Platform& p, const PlayableWords& words) {
@@ -69,7 +69,7 @@ bool OpponentPass(GameState& s, Platform& p, const PlayableWords& words) {
 }
 
 // A level that needs marks finds none now (the file is gone, or holds no
-// word of the list): the specified computer takes over at once, and the
+// word of the list): the classic computer takes over at once, and the
 // status box says so after its move.
 bool PlayMarksLost(GameState& s, Platform& p, const std::optional<GamePlayableWords>& words) {
   if (!words || !words->Words().Empty()) return false;
@@ -81,7 +81,7 @@ bool PlayMarksLost(GameState& s, Platform& p, const std::optional<GamePlayableWo
 
 void ShowPlayMarksLost(GameState& s, Platform& p) {
   SetStatusLines(s, kMarksMissingLine1, MarksMissingLine2(s.MarksFile.Name()), kMarksMissingLine3);
-  // The level cell shows the specified computer's level again.
+  // The level cell shows the classic computer's level again.
   s.PanelRedraw = true;
   DrawBoard(s, p.canvas);
   s.PanelRedraw = false;

@@ -26,7 +26,7 @@ class OpponentKeysTest : public testing::GameFixture {
 };
 
 // Ctrl+O goes round the opponents; the level cell shows each one's mark and
-// the status box names it. Ctrl+L brings the specified computer back at its
+// the status box names it. Ctrl+L brings the classic computer back at its
 // own level, and a new game keeps the opponent but resets the level.
 TEST_F(OpponentKeysTest, CtrlOStepsThroughTheOpponents) {
   const struct {

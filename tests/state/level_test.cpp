@@ -32,7 +32,7 @@ TEST(LevelTest, TextsNumbersAndTheirOrder) {
 }
 
 // Every opponent reads back from its name and the key goes round them all
-// from the default; the level cell shows LevelText for the specified
+// from the default; the level cell shows LevelText for the classic
 // computer alone.
 TEST(LevelTest, OpponentsTheirNamesAndTheLevelCell) {
   OpponentLevel opponent = kDefaultOpponent;

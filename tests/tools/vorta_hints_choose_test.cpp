@@ -43,7 +43,7 @@ TEST_F(VortaHintsChooseTest, EachLevelsMoveAsOneMoveOfMoves) {
   EXPECT_EQ(none.out, "null\n");
 }
 
-TEST_F(VortaHintsChooseTest, WithoutMarksOnlyTheSpecifiedComputerChooses) {
+TEST_F(VortaHintsChooseTest, WithoutMarksOnlyTheClassicComputerChooses) {
   std::remove("VORTAD.PLAY");
   const ToolRun classic = RunHints({"--choose", "classic", testing::kKoshkaBoard});
   EXPECT_EQ(classic.status, 0) << classic.err;

@@ -11,7 +11,7 @@ namespace {
 using testing::Cp;
 
 // Start word ВОЛНА. ВОЛНАХ runs on from the А to an Х above or below it: the
-// longest move, which only a level beside the specified computer plays. ЛОТ
+// longest move, which only a level beside the classic computer plays. ЛОТ
 // (Т above or below the О) and ВОЛК are shorter.
 class OpponentTurnTest : public testing::GameFixture {
  protected:
@@ -29,9 +29,9 @@ class OpponentTurnTest : public testing::GameFixture {
   }
 };
 
-// The strong level's word goes through the specified placement: listed, on
+// The strong level's word goes through the classic placement: listed, on
 // the board, highlighted; the hint column lists the moves it weighed, best
-// first, where the specified column would sort them by their letters.
+// first, where the classic column would sort them by their letters.
 TEST_F(OpponentTurnTest, ALevelsWordIsPlacedAsTheComputersAndItsHintsAreRanked) {
   s.Opponent = OpponentLevel::kStrong;
   hp.canvas.ClearOps();
@@ -41,8 +41,8 @@ TEST_F(OpponentTurnTest, ALevelsWordIsPlacedAsTheComputersAndItsHintsAreRanked) 
   EXPECT_EQ(s.MarkCol, 6);
   EXPECT_EQ(PassesDrawn(), 1);
   EXPECT_EQ(s.StatusLine1, kPlacingLine1);
-  EXPECT_EQ(s.WordLength, 5) << "the specified level's length stays";
-  // As the specified column after a pass: the word chosen too.
+  EXPECT_EQ(s.WordLength, 5) << "the classic level's length stays";
+  // As the classic column after a pass: the word chosen too.
   ASSERT_EQ(s.HintShown, 4);
   EXPECT_EQ(s.HintWords[1], Cp("ВОЛНАХ"_cp));
   EXPECT_EQ(s.HintWords[2], Cp("ВОЛК"_cp));
@@ -50,16 +50,16 @@ TEST_F(OpponentTurnTest, ALevelsWordIsPlacedAsTheComputersAndItsHintsAreRanked) 
   EXPECT_EQ(s.Opponent, OpponentLevel::kStrong);
 }
 
-TEST_F(OpponentTurnTest, TheSpecifiedComputerStaysTheDefault) {
+TEST_F(OpponentTurnTest, TheClassicComputerStaysTheDefault) {
   ASSERT_EQ(s.Opponent, OpponentLevel::kClassic);
   Pass();
   EXPECT_EQ(s.ComputerWords[1], Cp("ВОЛК"_cp));
   EXPECT_FALSE(s.HintsRanked);
 }
 
-// Marks gone in the middle of the game: the specified computer plays the
+// Marks gone in the middle of the game: the classic computer plays the
 // turn, and the status box and standard error say why.
-TEST_F(OpponentTurnTest, WithoutMarksTheSpecifiedComputerPlays) {
+TEST_F(OpponentTurnTest, WithoutMarksTheClassicComputerPlays) {
   s.Opponent = OpponentLevel::kMaster;
   std::filesystem::remove(dir.Path() / "VORTAD.PLAY");
   Pass();
@@ -73,7 +73,7 @@ TEST_F(OpponentTurnTest, WithoutMarksTheSpecifiedComputerPlays) {
   EXPECT_NE(hp.system.errors[0].find("VORTAD.PLAY"), std::string::npos);
 }
 
-// A level with no move says so as the specified computer does, and the game
+// A level with no move says so as the classic computer does, and the game
 // ends.
 TEST_F(OpponentTurnTest, ALevelWithoutAMoveEndsTheGame) {
   s.Opponent = OpponentLevel::kBeginner;

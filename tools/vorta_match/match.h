@@ -36,7 +36,7 @@ std::vector<std::string> StartWords(const DictionaryText& list);
 // Called with the side (0 or 1) and each word it plays.
 using WordPlayed = std::function<void(int side, const std::string& word)>;
 
-// Plays the match on the list `list_file` (the specified computer reads it
+// Plays the match on the list `list_file` (the classic computer reads it
 // as the game does) with `words` for the other levels. The start words are
 // drawn from `start_words`, one for each pair of games.
 MatchResult PlayMatch(const Options& options, const std::string& list_file,

@@ -18,12 +18,12 @@ class GamePlayableWords {
   std::shared_ptr<const PlayableWords> words_;
 };
 
-// Whether `level` can play in this game: the specified computer always, the
+// Whether `level` can play in this game: the classic computer always, the
 // others only with marked words of the list.
 bool LevelCanPlay(GameState& s, OpponentLevel level);
 
 // The choice of any level on the game's position, without drawing: the
-// specified computer's by its search passes at LevelText's length on the
+// classic computer's by its search passes at LevelText's length on the
 // game's dictionary (its choice left in ChosenWord and ChosenPlace, as a
 // turn leaves it, nothing weighed), the others' by ChooseOpponentMove on
 // `words`. For the tools, which play or ask every level alike.

@@ -10,7 +10,7 @@
 namespace vorta {
 namespace {
 
-// A uniform index below `count`, as the specified computer draws.
+// A uniform index below `count`, as the classic computer draws.
 std::size_t Draw(System& system, std::size_t count) {
   const auto i = static_cast<std::size_t>(system.Random() * static_cast<double>(count));
   return std::min(i, count - 1);

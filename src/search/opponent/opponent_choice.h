@@ -13,13 +13,13 @@
 
 namespace vorta {
 
-// The choice of the levels beside the specified computer: plain computation
+// The choice of the levels beside the classic computer: plain computation
 // on the full hints' generator, restricted to the marked words.
 //
 // - beginner: a random move among those of the beginner's words;
 // - strong: the longest marked word any path allows;
 // - master: the best value of the look-ahead (look_ahead.h).
-// Ties go to a random move, drawn with System::Random as the specified
+// Ties go to a random move, drawn with System::Random as the classic
 // computer draws its word.
 
 // A position as a level sees it.
@@ -39,7 +39,7 @@ struct OpponentChoice {
   std::vector<Move> weighed;
 };
 
-// The choice of a level that plays marked words (any but the specified
+// The choice of a level that plays marked words (any but the classic
 // computer, which chooses nothing here).
 OpponentChoice ChooseOpponentMove(OpponentLevel level, const PlayableWords& words,
                                   const OpponentPosition& position, System& system,

@@ -11,7 +11,7 @@
 
 namespace vorta {
 
-// The words the levels beside the specified computer may play, from the
+// The words the levels beside the classic computer may play, from the
 // marks file beside the list (VORTAD.PLAY): one marked word a line, in the
 // list's order, a word the beginner may play too followed by a blank and
 // '*' ("КОТ *").

@@ -99,7 +99,7 @@ TEST_F(OpponentChoiceTest, TiesAreDrawnAtRandom) {
   }
   // Every move has two letters: А in any of the four cells beside Б.
   EXPECT_EQ(chosen.size(), 2u);
-  EXPECT_GE(system_.randomize_calls, 2) << "seeded as the specified computer's draw";
+  EXPECT_GE(system_.randomize_calls, 2) << "seeded as the classic computer's draw";
 }
 
 // Between equally long words the strong level plays the richer spot for

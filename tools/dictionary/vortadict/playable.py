@@ -5,7 +5,7 @@ VORTAD.PLAY: the playable words one a line, in the list's order, Windows-
 
 Playable, the words people know:
   * of two to five letters, the reviewed known words (known_words.txt):
-    exactly the words the specified computer's scans reach;
+    exactly the words the classic computer's scans reach;
   * of six letters or more, the words of the reviewed everyday lists
     (modern_words.txt, confirmed_nouns.txt, plural_names.txt) and the
     others with at least PLAYABLE_POINTS points of evidence
@@ -48,7 +48,7 @@ def mark(words, known, everyday, hunspell_only, evidence):
 
 
 def check(words, marks, computer_words):
-    """Every word the specified computer can play (computer_words: the
+    """Every word the classic computer can play (computer_words: the
     words of its zones) is marked, and only words of the list are."""
     missing = sorted(set(computer_words) - marks.playable)
     if missing:
