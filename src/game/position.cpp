@@ -61,9 +61,7 @@ std::string OpenPosition(GameState& s, Platform& p, std::string_view cells,
   if (std::string fault = PositionFault(cells, played); !fault.empty()) return fault;
 
   p.edit.Hide();
-  for (int r = 2; r <= 6; ++r) {
-    s.Board.SetRow(r, "e" + std::string(cells.substr(5 * (r - 2), 5)) + "e");
-  }
+  s.Board = BoardOfInnerCells(cells);
   s.StartWord = start_word;
   s.PlayerWords.ClearAll();
   s.ComputerWords.ClearAll();

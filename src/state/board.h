@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace vorta {
 
@@ -55,5 +56,22 @@ class BoardGrid {
   // Index 0 is unused so that rows and columns keep their numbers 1..7.
   std::array<std::array<char, 8>, 8> cells_;
 };
+
+// The 25 inner cells, row by row, as positions and kept games write them.
+inline std::string InnerCellsOf(const BoardGrid& board) {
+  std::string cells;
+  for (int r = 2; r <= 6; ++r) cells += board.Row(r).substr(1, 5);
+  return cells;
+}
+
+// The board of 25 inner cells given row by row, in its border.
+inline BoardGrid BoardOfInnerCells(std::string_view cells) {
+  BoardGrid board;
+  board.SetRow(1, "eeeeeee");
+  for (int r = 2; r <= 6; ++r)
+    board.SetRow(r, "e" + std::string(cells.substr(5 * (r - 2), 5)) + "e");
+  board.SetRow(7, "eeeeeee");
+  return board;
+}
 
 }  // namespace vorta

@@ -7,62 +7,6 @@
 #include "state/reachable_position.h"
 
 namespace vorta {
-namespace {
-
-std::string InnerCells(const BoardGrid& board) {
-  std::string cells;
-  for (int r = 2; r <= 6; ++r) {
-    for (int c = 2; c <= 6; ++c) cells += board.HoldsLetter(r, c) ? board(r, c) : kEmpty;
-  }
-  return cells;
-}
-
-std::vector<std::string> Words(const WordList<24>& list) {
-  std::vector<std::string> words;
-  for (std::size_t i = 1; i <= list.Used(); ++i) words.push_back(list[i]);
-  return words;
-}
-
-// The words played before the moves that the game keeps (a position given
-// with its words), as a given position shares them out: first side first.
-std::vector<std::string> WordsBeforeTheMoves(const GameState& s) {
-  std::size_t moved[3] = {0, 0, 0};
-  for (const PlayedMove& move : s.MoveHistory) {
-    if (!move.word.empty()) ++moved[move.side];
-  }
-  const std::vector<std::string> first = Words(s.PlayerWords);
-  const std::vector<std::string> second = Words(s.ComputerWords);
-  const std::size_t first_before = first.size() - std::min(first.size(), moved[FirstSide]);
-  const std::size_t second_before = second.size() - std::min(second.size(), moved[SecondSide]);
-  std::vector<std::string> before;
-  for (std::size_t i = 0; i < std::max(first_before, second_before); ++i) {
-    if (i < first_before) before.push_back(first[i]);
-    if (i < second_before) before.push_back(second[i]);
-  }
-  return before;
-}
-
-// The inner cell (0..24) where `after` holds a letter and `before` none.
-int NewCell(const BoardGrid& before, const BoardGrid& after) {
-  for (int i = 0; i < kPositionCells; ++i) {
-    const int r = 2 + i / kPositionSide;
-    const int c = 2 + i % kPositionSide;
-    if (!before.HoldsLetter(r, c) && after.HoldsLetter(r, c)) return i;
-  }
-  return kUnknownCell;
-}
-
-BoardGrid BoardOfCells(std::string_view cells) {
-  BoardGrid board;
-  board.SetRow(1, "eeeeeee");
-  for (int r = 2; r <= 6; ++r) {
-    board.SetRow(r, "e" + std::string(cells.substr(5 * (r - 2), 5)) + "e");
-  }
-  board.SetRow(7, "eeeeeee");
-  return board;
-}
-
-}  // namespace
 
 std::string LinkCellsText(const std::vector<int>& cells) {
   std::string text;
@@ -96,18 +40,19 @@ bool ReadLinkCells(std::string_view text, std::vector<int>& cells, std::string& 
 }
 
 std::optional<GameLink> LinkOfGame(const GameState& s) {
-  const std::string cells = InnerCells(s.Board);
+  std::string why_not;
+  const std::optional<GameRecord> record = RecordOfGame(s, why_not);
+  if (!record) return std::nullopt;
+  const std::string cells = InnerCellsOf(record->board);
   if (!WritableCells(s.StartWord, true) || !WritableCells(cells, true)) return std::nullopt;
   GameLink link{WriteCells(cells, true), WriteCells(s.StartWord, false), {}, {}};
-  for (const std::string& word : WordsBeforeTheMoves(s)) {
-    link.played.push_back(WriteCells(word, false));
+  for (const auto& before : record->words_before) {
+    link.played.push_back(WriteCells(before.second, false));
     link.letter_cells.push_back(kUnknownCell);
   }
   for (std::size_t k = 0; k < s.MoveHistory.size(); ++k) {
-    const PlayedMove& move = s.MoveHistory[k];
-    link.played.push_back(WriteCells(move.word, false));
-    const BoardGrid& after = k + 1 < s.MoveHistory.size() ? s.MoveHistory[k + 1].before : s.Board;
-    link.letter_cells.push_back(move.word.empty() ? kUnknownCell : NewCell(move.before, after));
+    link.played.push_back(WriteCells(s.MoveHistory[k].word, false));
+    link.letter_cells.push_back(record->added[k]);
   }
   return link;
 }
@@ -129,7 +74,7 @@ std::string ReadLinkPosition(const GameLink& link, LinkPosition& position) {
     if (word->empty()) continue;
     position.words.push_back(*word);
     position.known_cells.push_back(i < link.letter_cells.size() ? link.letter_cells[i]
-                                                                 : kUnknownCell);
+                                                                : kUnknownCell);
   }
   return {};
 }
@@ -141,8 +86,8 @@ std::string GameOfLink(const GameLink& link, KeptGame& game) {
   const std::string& start_word = position.start_word;
   const std::vector<std::string>& moves = position.moves;
   std::vector<int> letter_cells;
-  if (std::string fault = WhyUnreachable(cells, start_word, position.words, position.known_cells,
-                                         &letter_cells);
+  if (std::string fault =
+          WhyUnreachable(cells, start_word, position.words, position.known_cells, &letter_cells);
       !fault.empty()) {
     return fault;
   }
@@ -152,7 +97,7 @@ std::string GameOfLink(const GameLink& link, KeptGame& game) {
   game.start_word = start_word;
   std::string before_cells(kPositionCells, kEmpty);
   before_cells.replace(2 * kPositionSide, kPositionSide, start_word);
-  BoardGrid board = BoardOfCells(before_cells);
+  BoardGrid board = BoardOfInnerCells(before_cells);
   int side = FirstSide;
   std::size_t word = 0;
   for (const std::string& move : moves) {

@@ -28,21 +28,6 @@ std::string HeaderLine() {
 
 std::string_view SideName(int side) { return side == SecondSide ? "second" : "first"; }
 
-// The 25 inner cells row by row.
-std::string InnerCells(const BoardGrid& board) {
-  std::string cells;
-  for (int r = 2; r <= 6; ++r) cells += board.Row(r).substr(1, 5);
-  return cells;
-}
-
-BoardGrid BoardOf(std::string_view cells) {
-  BoardGrid board;
-  board.SetRow(1, "eeeeeee");
-  for (int r = 2; r <= 6; ++r) board.SetRow(r, "e" + std::string(cells.substr(5 * (r - 2), 5)) + "e");
-  board.SetRow(7, "eeeeeee");
-  return board;
-}
-
 int CellOf(int row, int col) { return (row - 2) * kPositionSide + (col - 2); }
 
 // ---- Writing ----
@@ -90,8 +75,7 @@ std::vector<std::string> UsedWords(const WordList<N>& list) {
 
 // Against the computer, while its last word can be taken back with the
 // board it saved: that board is the one before the last move.
-bool TakeBackNeedsSavedBoard(bool two_players, int take_back_state,
-                             std::size_t second_words) {
+bool TakeBackNeedsSavedBoard(bool two_players, int take_back_state, std::size_t second_words) {
   return !two_players && take_back_state == TakeBackAllowed && second_words > 0;
 }
 
@@ -103,10 +87,50 @@ bool SavedBoardIsBeforeLastMove(const GameState& s) {
 
 }  // namespace
 
+std::optional<GameRecord> RecordOfGame(const GameState& s, std::string& why_not) {
+  GameRecord record{StandingBoard(s), {}, {}};
+  if (!HistoryCells(s, record.board, record.added)) {
+    why_not = "the moves kept for the take-back do not match the board";
+    return std::nullopt;
+  }
+  // The words of the moves are the last of each side's list; those before
+  // them came in turn, the first side first, as a given position has them.
+  const std::vector<std::string> first = UsedWords(s.PlayerWords);
+  const std::vector<std::string> second = UsedWords(s.ComputerWords);
+  std::size_t first_moved = 0;
+  std::size_t second_moved = 0;
+  for (const PlayedMove& move : s.MoveHistory) {
+    if (move.word.empty()) continue;
+    ++(move.side == SecondSide ? second_moved : first_moved);
+  }
+  if (first_moved > first.size() || second_moved > second.size()) {
+    why_not = "the moves kept for the take-back do not match the word lists";
+    return std::nullopt;
+  }
+  const std::size_t first_before = first.size() - first_moved;
+  const std::size_t second_before = second.size() - second_moved;
+  std::size_t first_seen = first_before;
+  std::size_t second_seen = second_before;
+  for (const PlayedMove& move : s.MoveHistory) {
+    if (move.word.empty()) continue;
+    const std::vector<std::string>& list = move.side == SecondSide ? second : first;
+    std::size_t& seen = move.side == SecondSide ? second_seen : first_seen;
+    if (list[seen++] != move.word) {
+      why_not = "the moves kept for the take-back do not match the word lists";
+      return std::nullopt;
+    }
+  }
+  for (std::size_t i = 0; i < std::max(first_before, second_before); ++i) {
+    if (i < first_before) record.words_before.emplace_back(FirstSide, first[i]);
+    if (i < second_before) record.words_before.emplace_back(SecondSide, second[i]);
+  }
+  return record;
+}
+
 std::string KeptGameText(const GameState& s, std::string& why_not) {
   why_not.clear();
   const BoardGrid board = StandingBoard(s);
-  const std::string cells = InnerCells(board);
+  const std::string cells = InnerCellsOf(board);
   if (s.StartWord.size() != kPositionSide || !WritableCells(s.StartWord, true)) {
     why_not = "its start word '" + ShownForTerminal(Cp1251ToUtf8(s.StartWord)) +
               "' holds a character other than the capitals А..Я";
@@ -131,35 +155,8 @@ std::string KeptGameText(const GameState& s, std::string& why_not) {
       }
     }
   }
-  std::vector<int> added;
-  if (!HistoryCells(s, board, added)) {
-    why_not = "the moves kept for the take-back do not match the board";
-    return {};
-  }
-
-  // The words of the moves are the last of each side's list; those before
-  // them came in turn, the first side first, as a given position has them.
-  std::size_t first_moved = 0;
-  std::size_t second_moved = 0;
-  for (const PlayedMove& move : s.MoveHistory) {
-    if (move.word.empty()) continue;
-    ++(move.side == SecondSide ? second_moved : first_moved);
-  }
-  if (first_moved > first.size() || second_moved > second.size()) {
-    why_not = "the moves kept for the take-back do not match the word lists";
-    return {};
-  }
-  std::size_t first_seen = first.size() - first_moved;
-  std::size_t second_seen = second.size() - second_moved;
-  for (const PlayedMove& move : s.MoveHistory) {
-    if (move.word.empty()) continue;
-    const std::vector<std::string>& list = move.side == SecondSide ? second : first;
-    std::size_t& seen = move.side == SecondSide ? second_seen : first_seen;
-    if (list[seen++] != move.word) {
-      why_not = "the moves kept for the take-back do not match the word lists";
-      return {};
-    }
-  }
+  const std::optional<GameRecord> record = RecordOfGame(s, why_not);
+  if (!record) return {};
 
   std::string text = HeaderLine() + "\n";
   const auto line = [&text](std::string_view key, const std::string& value) {
@@ -176,15 +173,12 @@ std::string KeptGameText(const GameState& s, std::string& why_not) {
   line("over", s.GameOver ? "yes" : "no");
   // A take-back the record allows but could not do rightly is not kept.
   const bool needs_saved = TakeBackNeedsSavedBoard(s.TwoPlayers, s.TakeBackState, second.size());
-  const bool allowed = s.TakeBackState == TakeBackAllowed &&
-                       (!needs_saved || SavedBoardIsBeforeLastMove(s));
+  const bool allowed =
+      s.TakeBackState == TakeBackAllowed && (!needs_saved || SavedBoardIsBeforeLastMove(s));
   line("take-back", allowed ? "allowed" : "refused");
-  if (needs_saved && allowed) line("saved", WriteCells(InnerCells(s.SavedBoard), true));
-  const std::size_t first_before = first.size() - first_moved;
-  const std::size_t second_before = second.size() - second_moved;
-  for (std::size_t i = 0; i < std::max(first_before, second_before); ++i) {
-    if (i < first_before) line("word", "first " + WriteCells(first[i], false));
-    if (i < second_before) line("word", "second " + WriteCells(second[i], false));
+  if (needs_saved && allowed) line("saved", WriteCells(InnerCellsOf(s.SavedBoard), true));
+  for (const auto& [side, word] : record->words_before) {
+    line("word", std::string(SideName(side)) + " " + WriteCells(word, false));
   }
   for (std::size_t k = 0; k < s.MoveHistory.size(); ++k) {
     const PlayedMove& move = s.MoveHistory[k];
@@ -193,8 +187,8 @@ std::string KeptGameText(const GameState& s, std::string& why_not) {
       value += " " + std::string(kPass);
     } else {
       value += " " + WriteCells(move.word, false) + " " +
-               std::to_string(added[k] / kPositionSide + 1) + " " +
-               std::to_string(added[k] % kPositionSide + 1);
+               std::to_string(record->added[k] / kPositionSide + 1) + " " +
+               std::to_string(record->added[k] % kPositionSide + 1);
     }
     line("move", value);
   }
@@ -262,9 +256,9 @@ std::string HeaderFault(std::string_view text) {
   const std::string head = std::string(kKeptGameFormat) + " ";
   if (first.starts_with(head)) {
     const std::string_view version = first.substr(head.size());
-    const bool digits = !version.empty() && version.size() < 9 &&
-                        std::all_of(version.begin(), version.end(),
-                                    [](char c) { return c >= '0' && c <= '9'; });
+    const bool digits =
+        !version.empty() && version.size() < 9 &&
+        std::all_of(version.begin(), version.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (digits && version.front() != '0' && std::stoi(std::string(version)) > kKeptGameVersion) {
       return "it was kept by a newer version of the program (" +
              ShownForTerminal(first.substr(0, kShownLine)) + "; this one reads " + header + ")";
@@ -394,8 +388,8 @@ class GameReader {
                              std::string(key) + " " + std::string(b) + "'";
     std::string_view value;
     if (!lines_.Take(key, value) || (value != a && value != b)) {
-      if (!value.empty()) return Fail("line " + std::to_string(lines_.Number() - 1) +
-                                      ": expected " + what);
+      if (!value.empty())
+        return Fail("line " + std::to_string(lines_.Number() - 1) + ": expected " + what);
       return Fail(lines_.Expected(what));
     }
     is_b = value == b;
@@ -412,8 +406,8 @@ class GameReader {
       parts.push_back(value.substr(at, end - at));
       at = end + 1;
     }
-    const std::string shape = move ? "'move SIDE WORD ROW COL' or 'move SIDE pass'"
-                                   : "'word SIDE WORD'";
+    const std::string shape =
+        move ? "'move SIDE WORD ROW COL' or 'move SIDE pass'" : "'word SIDE WORD'";
     int side = FirstSide;
     if (parts[0] == "second") {
       side = SecondSide;
@@ -467,7 +461,7 @@ class GameReader {
                std::to_string(kSideWords);
       }
     }
-    game_.board = BoardOf(cells_);
+    game_.board = BoardOfInnerCells(cells_);
     if (game_.board.Full() && !game_.over) return "its board is full but its game is not over";
 
     // The boards before the moves: each move's letter off again, last first.
@@ -475,25 +469,25 @@ class GameReader {
     game_.history.assign(moves_.size(), PlayedMove{});
     for (std::size_t k = moves_.size(); k-- > 0;) {
       if (!moves_[k].word.empty()) before[static_cast<std::size_t>(moves_[k].cell)] = kEmpty;
-      game_.history[k] = {BoardOf(before), moves_[k].side, moves_[k].word};
+      game_.history[k] = {BoardOfInnerCells(before), moves_[k].side, moves_[k].word};
     }
 
     game_.saved_board = game_.board;
-    const bool needs_saved = TakeBackNeedsSavedBoard(
-        game_.two_players, game_.take_back_state, game_.second_words.size());
+    const bool needs_saved = TakeBackNeedsSavedBoard(game_.two_players, game_.take_back_state,
+                                                     game_.second_words.size());
     if (needs_saved != (saved_line_ != 0)) {
       return needs_saved ? "no 'saved' board for the take-back it allows"
                          : "line " + std::to_string(saved_line_) +
                                ": a 'saved' board where no take-back needs one";
     }
     if (needs_saved) {
-      const bool last_is_second_word = !moves_.empty() && moves_.back().side == SecondSide &&
-                                       !moves_.back().word.empty();
-      if (!last_is_second_word || BoardOf(saved_cells_) != game_.history.back().before) {
+      const bool last_is_second_word =
+          !moves_.empty() && moves_.back().side == SecondSide && !moves_.back().word.empty();
+      if (!last_is_second_word || BoardOfInnerCells(saved_cells_) != game_.history.back().before) {
         return "line " + std::to_string(saved_line_) +
                ": the 'saved' board is not the one before the computer's last word";
       }
-      game_.saved_board = BoardOf(saved_cells_);
+      game_.saved_board = BoardOfInnerCells(saved_cells_);
     }
     return {};
   }
@@ -529,7 +523,8 @@ void PutKeptGame(GameState& s, const KeptGame& game) {
   s.StartWord = game.start_word;
   s.PlayerWords.ClearAll();
   s.ComputerWords.ClearAll();
-  for (std::size_t i = 0; i < game.first_words.size(); ++i) s.PlayerWords[i + 1] = game.first_words[i];
+  for (std::size_t i = 0; i < game.first_words.size(); ++i)
+    s.PlayerWords[i + 1] = game.first_words[i];
   for (std::size_t i = 0; i < game.second_words.size(); ++i) {
     s.ComputerWords[i + 1] = game.second_words[i];
   }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "state/board.h"
@@ -66,6 +68,21 @@ struct KeptGame {
   int take_back_state = TakeBackRefused;
   BoardGrid saved_board;  // the board itself where no take-back needs one
 };
+
+// What the kept text and a link both carry of the game as its moves stand:
+// the board without a letter placed for a move not yet made, the words
+// played before the moves kept for the take-back (side and word, in turn,
+// the first side first, as a given position shares them out), and the cell
+// (0..24) each kept move put its letter in, kUnknownCell for a pass.
+struct GameRecord {
+  BoardGrid board;
+  std::vector<std::pair<int, std::string>> words_before;
+  std::vector<int> added;
+};
+
+// Null, with `why_not` in plain words, when the moves kept for the
+// take-back do not match the board or the word lists.
+std::optional<GameRecord> RecordOfGame(const GameState& s, std::string& why_not);
 
 // The record's game as the text; empty, with `why_not` in plain words
 // (UTF-8), when the game has a character the format has no place for (a

@@ -54,6 +54,27 @@ TEST_F(GameLinkTest, AGameThroughItsLinkIsTheGameWithEveryMoveToTakeBack) {
   EXPECT_EQ(LinkOfGame(opened)->letter_cells, link->letter_cells);
 }
 
+// A letter put down for a move not yet made is no part of the game shared.
+TEST_F(GameLinkTest, ALetterPlacedForAMoveNotMadeIsLeftOut) {
+  PlayWord(3, 3, "К"_cp, "424333");
+  const std::optional<GameLink> before = LinkOfGame(s);
+  ASSERT_TRUE(before);
+  // Any empty cell beside a letter takes it.
+  for (int c = 2; c <= 6 && s.LetterPlaced == 0; ++c) {
+    if (s.Board(5, c) != kEmpty) continue;
+    s.CursorRow = 5;
+    s.CursorCol = c;
+    Char("Р"_cp[0]);
+  }
+  ASSERT_EQ(s.LetterPlaced, 1);
+  const std::optional<GameLink> during = LinkOfGame(s);
+  ASSERT_TRUE(during);
+  EXPECT_EQ(during->board, before->board);
+  EXPECT_EQ(during->played, before->played);
+  KeptGame game;
+  EXPECT_EQ(GameOfLink(*during, game), "");
+}
+
 TEST_F(GameLinkTest, TheCellsOfTheLettersAsTheLinkWritesThem) {
   EXPECT_EQ(LinkCellsText({6, kUnknownCell, 24}), "22,,55");
   std::vector<int> cells;

@@ -39,11 +39,7 @@ std::string PairsJson(const List& words, const List& paths, int count) {
 
 // The position as the computer's turn finds it.
 void SetUp(GameState& s, const Options& options) {
-  s.Board.SetRow(1, "eeeeeee");
-  for (int r = 2; r <= 6; ++r) {
-    s.Board.SetRow(r, "e" + options.cells.substr(5 * (r - 2), 5) + "e");
-  }
-  s.Board.SetRow(7, "eeeeeee");
+  s.Board = BoardOfInnerCells(options.cells);
   s.StartWord = options.start_word;
   for (std::size_t i = 0; i < options.played.size(); ++i) {
     s.PlayerWords[i + 1] = options.played[i];
