@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dictionary/file_rewrite.h"
+#include "platform/capitals.h"
 #include "platform/cp1251.h"
 #include "platform/regular_file.h"
 
@@ -10,7 +11,6 @@ namespace vorta {
 namespace {
 
 constexpr unsigned char kCapitalA = 0xC0;
-constexpr unsigned char kCapitalYa = 0xDF;
 constexpr unsigned char kSmallA = 0xE0;
 constexpr unsigned char kSmallYa = 0xFF;
 constexpr unsigned char kCapitalYo = 0xA8;
@@ -56,11 +56,7 @@ bool HoldsWord(std::string_view bytes, std::string_view word) {
 }  // namespace
 
 bool IsTraceableWord(std::string_view word) {
-  if (word.size() < kShortest || word.size() > kLongest) return false;
-  return std::all_of(word.begin(), word.end(), [](char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte >= kCapitalA && byte <= kCapitalYa;
-  });
+  return word.size() >= kShortest && word.size() <= kLongest && IsCapitalWord(word);
 }
 
 std::optional<std::string> OwnWordOfLine(std::string_view utf8_line, std::string& reason) {
