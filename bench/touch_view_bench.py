@@ -19,11 +19,8 @@ chromium-driver and python3-selenium."""
 
 import argparse
 import os
-import re
 import shutil
 import statistics
-import subprocess
-import sys
 import tempfile
 import time
 from pathlib import Path
@@ -31,8 +28,9 @@ from pathlib import Path
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 
+from web_page_load import REQUEST, print_requests, serve
+
 ROOT = Path(__file__).resolve().parents[1]
-REQUEST = re.compile(r'"GET (\S+) HTTP/[\d.]+" (\d+) (\d+)')
 TURNS = 10
 
 # Installed before the page's own scripts: when the view became usable,
@@ -182,38 +180,21 @@ def main():
     parser.add_argument("--cpu-rate", type=float, default=4)
     args = parser.parse_args()
 
-    log_path = Path(tempfile.mkdtemp(prefix="vorta-serve-")) / "server.log"
-    with open(log_path, "w") as log_out:
-        server = subprocess.Popen(
-            [sys.executable, str(ROOT / "scripts/serve-web.py"), "--port", "0", args.page],
-            stdout=subprocess.PIPE, stderr=log_out, text=True)
-    try:
-        line = server.stdout.readline()
-        url = line[line.index("http://"):].strip()
-        with open(log_path) as server_log:
-            visits = [first_visit(url, args.cpu_rate, server_log, number == 0)
-                      for number in range(args.visits)]
-        game = visits[0]
-        print(f"CPU slowed down {args.cpu_rate:g} times, 390 x 844 with touch.")
-        print("First visit, as the server sent it:")
-        total = 0
-        for path, status, size in game["requests"]:
-            print(f"  {status} {int(size):>9,} B  {path}")
-            total += int(size)
-        print(f"  total {total:,} B ({total / 1024 / 1024:.2f} MiB)")
-        usable = [v["usable"] for v in visits]
-        print(f"Navigation to usable (start word can be typed), ms: "
-              f"{', '.join(f'{t:.0f}' for t in usable)} (median {statistics.median(usable):.0f})")
-        turns = game["turns"]
-        print(f"Submit to input taken again, {len(turns)} turns, ms: "
-              f"{', '.join(f'{t:.0f}' for t in turns)} (median {statistics.median(turns):.0f},"
-              f" worst {max(turns):.0f})")
-        print(f"Long main-thread tasks while loading: {tasks_text(game['load_tasks'])}")
-        print(f"Long main-thread tasks during the game: {tasks_text(game['game_tasks'])}")
-    finally:
-        server.terminate()
-        server.wait(timeout=10)
-        shutil.rmtree(log_path.parent, ignore_errors=True)
+    with serve(args.page) as (url, server_log):
+        visits = [first_visit(url, args.cpu_rate, server_log, number == 0)
+                  for number in range(args.visits)]
+    game = visits[0]
+    print(f"CPU slowed down {args.cpu_rate:g} times, 390 x 844 with touch.")
+    print_requests(game["requests"])
+    usable = [v["usable"] for v in visits]
+    print(f"Navigation to usable (start word can be typed), ms: "
+          f"{', '.join(f'{t:.0f}' for t in usable)} (median {statistics.median(usable):.0f})")
+    turns = game["turns"]
+    print(f"Submit to input taken again, {len(turns)} turns, ms: "
+          f"{', '.join(f'{t:.0f}' for t in turns)} (median {statistics.median(turns):.0f},"
+          f" worst {max(turns):.0f})")
+    print(f"Long main-thread tasks while loading: {tasks_text(game['load_tasks'])}")
+    print(f"Long main-thread tasks during the game: {tasks_text(game['game_tasks'])}")
 
 
 if __name__ == "__main__":

@@ -12,7 +12,6 @@ Needs the page built by the preset web, and Debian's chromium,
 chromium-driver and python3-selenium."""
 
 import argparse
-import os
 import re
 import shutil
 import statistics
@@ -20,6 +19,7 @@ import subprocess
 import sys
 import tempfile
 import time
+from contextlib import contextmanager
 from pathlib import Path
 
 from selenium import webdriver
@@ -68,41 +68,53 @@ def visit(url, server_log):
         shutil.rmtree(profile, ignore_errors=True)
 
 
+@contextmanager
+def serve(page):
+    """scripts/serve-web.py serving `page` on a free loopback port: its
+    address, and its request log open for reading (REQUEST reads it)."""
+    log_path = Path(tempfile.mkdtemp(prefix="vorta-serve-")) / "server.log"
+    with open(log_path, "w") as log_out:
+        server = subprocess.Popen(
+            [sys.executable, str(ROOT / "scripts/serve-web.py"), "--port", "0", page],
+            stdout=subprocess.PIPE, stderr=log_out, text=True)
+    try:
+        line = server.stdout.readline()
+        with open(log_path) as server_log:
+            yield line[line.index("http://"):].strip(), server_log
+    finally:
+        server.terminate()
+        server.wait(timeout=10)
+        shutil.rmtree(log_path.parent, ignore_errors=True)
+
+
+def print_requests(requests):
+    """A visit's requests, as the server sent them, and their total."""
+    total = 0
+    print("First visit, as the server sent it:")
+    for path, status, size in requests:
+        print(f"  {status} {int(size):>9,} B  {path}")
+        total += int(size)
+    print(f"  total {total:,} B ({total / 1024 / 1024:.2f} MiB)")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("page", nargs="?", default=str(ROOT / "build-web/page"))
     parser.add_argument("--visits", type=int, default=5)
     args = parser.parse_args()
 
-    log_path = Path(tempfile.mkdtemp(prefix="vorta-serve-")) / "server.log"
-    with open(log_path, "w") as log_out:
-        server = subprocess.Popen(
-            [sys.executable, str(ROOT / "scripts/serve-web.py"), "--port", "0", args.page],
-            stdout=subprocess.PIPE, stderr=log_out, text=True)
-    try:
-        line = server.stdout.readline()
-        url = line[line.index("http://"):].strip()
-        first_paints, intros = [], []
-        with open(log_path) as server_log:
-            for number in range(args.visits):
-                first_paint, intro, requests = visit(url, server_log)
-                first_paints.append(first_paint)
-                intros.append(intro)
-                if number == 0:
-                    total = 0
-                    print("First visit, as the server sent it:")
-                    for path, status, size in requests:
-                        print(f"  {status} {int(size):>9,} B  {path}")
-                        total += int(size)
-                    print(f"  total {total:,} B ({total / 1024 / 1024:.2f} MiB)")
-        print(f"Navigation to the first paint ('please wait'), ms: "
-              f"{', '.join(f'{t:.0f}' for t in first_paints)}")
-        print(f"Navigation to the intro text, ms: {', '.join(f'{t:.0f}' for t in intros)}"
-              f" (median {statistics.median(intros):.0f})")
-    finally:
-        server.terminate()
-        server.wait(timeout=10)
-        shutil.rmtree(log_path.parent, ignore_errors=True)
+    first_paints, intros = [], []
+    with serve(args.page) as (url, server_log):
+        for number in range(args.visits):
+            first_paint, intro, requests = visit(url, server_log)
+            first_paints.append(first_paint)
+            intros.append(intro)
+            if number == 0:
+                print_requests(requests)
+    print(f"Navigation to the first paint ('please wait'), ms: "
+          f"{', '.join(f'{t:.0f}' for t in first_paints)}")
+    print(f"Navigation to the intro text, ms: {', '.join(f'{t:.0f}' for t in intros)}"
+          f" (median {statistics.median(intros):.0f})")
 
 
 if __name__ == "__main__":
