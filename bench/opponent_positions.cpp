@@ -6,7 +6,7 @@
 #include "dictionary/dictionary_file.h"
 #include "recorded_game.h"
 #include "state/cp1251_literal.h"
-#include "state/played_words.h"
+#include "state/board.h"
 
 namespace vorta::bench {
 namespace {
@@ -18,12 +18,12 @@ std::shared_ptr<const DictionaryText> Snapshot(const std::string& file) {
   return reader.SharedText();
 }
 
-OpponentPosition PositionOf(const std::string_view (&rows)[5],
-                            const std::vector<std::string_view>& played) {
+OpponentPosition PositionOfRows(const std::string_view (&rows)[5],
+                                const std::vector<std::string_view>& played) {
   OpponentPosition position;
-  position.board.SetRow(1, "eeeeeee");
-  for (int r = 2; r <= 6; ++r) position.board.SetRow(r, "e" + std::string(rows[r - 2]) + "e");
-  position.board.SetRow(7, "eeeeeee");
+  std::string cells;
+  for (const std::string_view row : rows) cells += row;
+  position.board = BoardOfInnerCells(cells);
   position.played.assign(played.begin(), played.end());
   return position;
 }
@@ -31,16 +31,16 @@ OpponentPosition PositionOf(const std::string_view (&rows)[5],
 // The full hints' densest recorded board.
 OpponentPosition DenseBoard() {
   constexpr std::string_view kRows[] = {"КОТРА"_cp, "СТ НО"_cp, "БАЛДА"_cp, "Р КИТ"_cp, "ОНА Е"_cp};
-  return PositionOf(kRows, {"БАЛДА"_cp});
+  return PositionOfRows(kRows, {"БАЛДА"_cp});
 }
 
 // The master's slowest move of 400 games against itself (vorta-match --seed
 // 11): four cells left, searched to the end of the game.
 OpponentPosition SlowEndgame() {
   constexpr std::string_view kRows[] = {"РОКСИ"_cp, "ЫБСЧС"_cp, "КУБИК"_cp, "ОД ЖШ"_cp, "   ЕР"_cp};
-  return PositionOf(kRows, {"ДУБ"_cp, "БИЧ"_cp, "БЫК"_cp, "УБОР"_cp, "СБОР"_cp, "ИСК"_cp, "ЕЖИК"_cp,
-                            "ЕРШ"_cp, "КУБ"_cp, "ИКС"_cp, "РЫК"_cp, "КУБОК"_cp, "БОКС"_cp, "ЧИЖ"_cp,
-                            "РЕ"_cp, "КОД"_cp, "КУБИК"_cp});
+  return PositionOfRows(kRows, {"ДУБ"_cp, "БИЧ"_cp, "БЫК"_cp, "УБОР"_cp, "СБОР"_cp, "ИСК"_cp,
+                                "ЕЖИК"_cp, "ЕРШ"_cp, "КУБ"_cp, "ИКС"_cp, "РЫК"_cp, "КУБОК"_cp,
+                                "БОКС"_cp, "ЧИЖ"_cp, "РЕ"_cp, "КОД"_cp, "КУБИК"_cp});
 }
 
 }  // namespace
@@ -48,10 +48,7 @@ OpponentPosition SlowEndgame() {
 std::vector<LevelPosition> LevelPositions(const std::string& dictionary) {
   std::vector<LevelPosition> positions;
   for (const RecordedPosition& recorded : RecordGame(dictionary)) {
-    OpponentPosition position;
-    position.board = recorded.state.Board;
-    position.played = PlayedWordList(recorded.state);
-    positions.push_back({recorded.name, std::move(position)});
+    positions.push_back({recorded.name, PositionOf(recorded.state)});
   }
   positions.push_back({"dense", DenseBoard()});
   positions.push_back({"endgame", SlowEndgame()});
