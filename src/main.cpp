@@ -143,7 +143,7 @@ int main(int argc, char* argv[]) {
     }
     form.KeepGame();
   } else if (command_line.resume && !kept.text.empty()) {
-    if (const std::string fault = form.ResumeGame(kept.text); !fault.empty()) {
+    if (const std::string fault = form.ResumeGame(kept.game); !fault.empty()) {
       std::cerr << "vorta: the kept game is not taken up: " << fault << "\n";
     }
   } else if (command_line.two_players) {

@@ -95,7 +95,10 @@ KeptGameAtStart LookAtKeptGame(const std::string& file) {
   if (fault.empty()) {
     kept.found = true;
     kept.over = game.over;
-    if (!game.over) kept.text = std::move(bytes);
+    if (!game.over) {
+      kept.text = std::move(bytes);
+      kept.game = std::move(game);
+    }
     return kept;
   }
   const std::string aside = SetAside(file, reason);

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "state/kept_game.h"
+
 namespace vorta {
 
 // The desktop's place for the kept game (state/kept_game.h):
@@ -19,6 +21,8 @@ std::string KeptGameFileOfThisProcess();
 struct KeptGameAtStart {
   // A game to resume: read, trusted and not over; else empty.
   std::string text;
+  // The same game as read from it, so that resuming reads it no second time.
+  KeptGame game;
   bool found = false;  // a game was there, over or not
   bool over = false;   // ... and it is finished, so it is not resumed
   // Lines for standard error, without the program's name: a file that

@@ -112,6 +112,10 @@ void GameForm::KeepGame() {
 std::string GameForm::ResumeGame(std::string_view text) {
   KeptGame game;
   if (std::string fault = ReadKeptGame(text, game); !fault.empty()) return fault;
+  return ResumeGame(game);
+}
+
+std::string GameForm::ResumeGame(const KeptGame& game) {
   if (std::string fault = vorta::ResumeGame(state_, platform_, game); !fault.empty()) return fault;
   KeepGame();
   return {};

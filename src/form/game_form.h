@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "platform/window_events.h"
 #include "state/game_state.h"
+#include "state/kept_game.h"
 
 namespace vorta {
 
@@ -47,8 +48,9 @@ class GameForm : public WindowEvents {
   void KeepGame();
   // Resumes the game of a kept text where it stood; empty when it goes on,
   // else why not (a text that cannot be trusted, a finished game), with
-  // nothing changed.
+  // nothing changed. Also from the game as ReadKeptGame read it.
   std::string ResumeGame(std::string_view text);
+  std::string ResumeGame(const KeptGame& game);
 
  private:
   Platform& platform_;
