@@ -212,7 +212,6 @@ std::string GameUsage() {
          "game stays kept but is not taken up. At the start a kept game that goes\n"
          "on is said on standard error; one that cannot be read is said, set aside\n"
          "as game.txt.bad, and a new game starts.\n"
-         "\n"
          "\n" + std::string(kGameLinkHelp) +
          "\n"
          "Keys besides the game's own (see vorta(6)):\n"
